@@ -1,0 +1,60 @@
+// The game routines: start-up, turn control, pair capture and the computer opponent.
+#pragma once
+
+#include <cstdint>
+
+#include "game/module1.h"
+
+class TableView;
+class Platform;
+
+// The routines work on the shared tables and reach the window only through the view and the
+// platform. One Game serves the whole program; tests build one on their own tables.
+class Game {
+ public:
+  Game(Module1& tables, TableView& view, Platform& platform)
+      : t_(tables), view_(view), platform_(platform) {}
+
+  // Start-up: the game side of the table window's load event. The window must be able to show
+  // itself through Show_Window, which runs once the second-copy test has passed.
+  template <typename ShowWindow>
+  void Form_Load(ShowWindow&& Show_Window) {
+    if (Refuse_Second_Copy()) return;
+    Show_Window();
+    Start_Up();
+  }
+
+  // Turn control: the two event handlers the window delivers to, and the press conversion.
+  void Cmd_Restart_Click();
+  void Pic_DispCards_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
+  void Get_Cardpos(float Pos_X, float Pos_Y);
+
+  // Pair capture and game end.
+  bool Hit(std::int16_t Target);
+  void Set_Backcard_Move(std::int16_t Target);
+  void Next_Stage();
+
+  // The computer opponent.
+  void Memory_Card(std::int16_t Target, std::int16_t Pos_X, std::int16_t Pos_Y);
+  void Com_Thinking();
+
+  Module1& Tables() { return t_; }
+
+ private:
+  bool Refuse_Second_Copy();
+  void Start_Up();
+
+  void Player_Card(std::int16_t Step);
+  void Turn_Back_Cards();
+  void Hand_Turn_To_Computer();
+  void End_Of_Game();
+
+  bool Find_Remembered_Pair(int& x1, int& y1, int& x2, int& y2) const;
+  bool Find_Remembered_Rank(std::int16_t Rank, int& x, int& y) const;
+  void Choose_Card(int& x, int& y);
+  void Turn_Card(int x, int y);
+
+  Module1& t_;
+  TableView& view_;
+  Platform& platform_;
+};

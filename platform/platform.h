@@ -1,0 +1,30 @@
+// The services the game takes from the operating system, behind one interface free of Qt.
+#pragma once
+
+#include <string>
+
+enum class Buttons { YesNo, Ok };
+enum class Answer { Yes, No, Ok };
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Blocks for ms milliseconds; no handler of the program runs meanwhile.
+  virtual void pause(int ms) = 0;
+  // Lets queued window events (paint, clicks) run, then returns.
+  virtual void pumpEvents() = 0;
+  // Modal question with no icon; Yes is the default button.
+  virtual Answer ask(const std::string& prompt, const std::string& title, Buttons buttons) = 0;
+  // Closes every window at once; no further code of the program runs.
+  [[noreturn]] virtual void endProgram() = 0;
+  // True when another copy of the program is running.
+  virtual bool previousInstance() = 0;
+  // The folder that holds the program; ends in a separator only at a file-system root.
+  virtual std::string programFolder() = 0;
+  // True when a regular file exists at path.
+  virtual bool fileTest(const std::string& path) = 0;
+  virtual void seedRandom() = 0;
+  // A fraction r with 0 <= r < 1.
+  virtual double randomFraction() = 0;
+};

@@ -1,0 +1,10 @@
+// Names in the settings file "pmd.ini": its file name, sections, keys and first-run values.
+#pragma once
+
+inline constexpr char Ini_Name[] = "pmd.ini";
+inline constexpr char Level_Section[] = "COMLEVEL";
+inline constexpr char Level_Key[] = "LEVEL";
+inline constexpr char Side_Section[] = "KOUSYU";
+inline constexpr char Side_Key[] = "KOUSYU";
+inline constexpr char First_Run_Level[] = "3";
+inline constexpr char First_Run_Side[] = "0";
