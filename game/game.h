@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "game/module1.h"
 
@@ -15,14 +16,9 @@ class Game {
   Game(Module1& tables, TableView& view, Platform& platform)
       : t_(tables), view_(view), platform_(platform) {}
 
-  // Start-up: the game side of the table window's load event. The window must be able to show
-  // itself through Show_Window, which runs once the second-copy test has passed.
-  template <typename ShowWindow>
-  void Form_Load(ShowWindow&& Show_Window) {
-    if (Refuse_Second_Copy()) return;
-    Show_Window();
-    Start_Up();
-  }
+  // Start-up: the game side of the table window's load event. Show_Window puts the table window
+  // on the screen; it runs only once the second-copy test has passed.
+  void Form_Load(const std::function<void()>& Show_Window);
 
   // Turn control: the two event handlers the window delivers to, and the press conversion.
   void Cmd_Restart_Click();
@@ -41,18 +37,19 @@ class Game {
   Module1& Tables() { return t_; }
 
  private:
-  bool Refuse_Second_Copy();
   void Start_Up();
 
+  bool Game_Running();
   void Player_Card(std::int16_t Step);
   void Turn_Back_Cards();
-  void Hand_Turn_To_Computer();
   void End_Of_Game();
 
   bool Find_Remembered_Pair(int& x1, int& y1, int& x2, int& y2) const;
   bool Find_Remembered_Rank(std::int16_t Rank, int& x, int& y) const;
   void Choose_Card(int& x, int& y);
   void Turn_Card(int x, int y);
+
+  static constexpr int Pause_Ms = 1000;
 
   Module1& t_;
   TableView& view_;

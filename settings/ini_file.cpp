@@ -1,0 +1,56 @@
+// Reads and writes one value of the settings file; every failure is swallowed.
+#include "settings/ini_file.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "settings/ini_text.h"
+#include "settings/text_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The reply of a read holds at most this many bytes, as the program has always read it.
+constexpr std::size_t Max_Value_Bytes = 1023;
+
+}  // namespace
+
+std::string Get_Ini(const std::string& path, const std::string& section, const std::string& key) {
+  try {
+    const auto text = Read_Text_File(fs::path(path));
+    if (!text) return {};
+    std::string value = IniText(*text).value(section, key).value_or("");
+    // A reply ends at its first NUL byte.
+    value.resize(std::min({value.find('\0'), value.size(), Max_Value_Bytes}));
+    return value;
+  } catch (...) {
+    return {};
+  }
+}
+
+void Put_Ini(const std::string& path, const std::string& section, const std::string& key,
+             const std::string& value) {
+  try {
+    const fs::path file(path);
+    std::error_code error;
+    const fs::file_type type = fs::status(file, error).type();
+    const bool present = type != fs::file_type::not_found;
+    // A folder, or anything that cannot be examined, is left alone.
+    if (present && type != fs::file_type::regular) return;
+    std::string old;
+    if (present) {
+      auto text = Read_Text_File(file);
+      // Never replace a file whose content could not be read: its other lines would be lost.
+      if (!text) return;
+      old = std::move(*text);
+    }
+    IniText ini(old);
+    ini.setValue(section, key, value);
+    const std::string updated = ini.text();
+    if (present && updated == old) return;
+    Replace_Text_File(file, updated);
+  } catch (...) {
+    // Failures are never reported: the settings simply stay as they were.
+  }
+}

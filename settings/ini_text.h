@@ -1,0 +1,36 @@
+// The text of an INI file as lines: finds a key's value and sets one, keeping every other line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Section and key names match without regard to ASCII letter case. A line whose first non-blank
+// character is ';' is a comment. Blanks (space, tab) around names and values do not count.
+class IniText {
+ public:
+  explicit IniText(std::string_view text);
+
+  // The value of the first line of that key in a section of that name; nothing when there is none.
+  std::optional<std::string> value(std::string_view section, std::string_view key) const;
+
+  // Replaces the value of the key in place, or adds the key at the end of its section, or adds
+  // the section at the end of the text. Every other line stays as it was.
+  void setValue(std::string_view section, std::string_view key, std::string_view value);
+
+  std::string text() const;
+
+ private:
+  struct Line {
+    std::string body;  // the line without its line end
+    std::string end;   // "\r\n", "\n", or empty for a last line without one
+  };
+
+  std::size_t findKey(std::string_view section, std::string_view key) const;
+  std::size_t findSection(std::string_view section) const;
+  std::string lineEnd() const;
+  void insertLine(std::size_t at, std::string body);
+
+  std::vector<Line> lines_;
+};

@@ -1,0 +1,43 @@
+// A whole game on recording fakes: the tables, the recording view and the scripted platform.
+#include "tests/support/game_fixture.h"
+
+GameFixture::GameFixture() { platform.folder = folder.Path().string(); }
+
+void GameFixture::Start_Up() {
+  platform.fallback.emplace(20261222);
+  game.Form_Load([this] { trace.push_back("show window"); });
+  platform.fallback.reset();
+}
+
+void GameFixture::Deal_In_Order() {
+  for (int y = 1; y <= 4; ++y) {
+    for (int x = 1; x <= 13; ++x) t.Card_Table(x, y) = static_cast<std::int16_t>((y - 1) * 13 + x);
+  }
+}
+
+void GameFixture::Start_Game() {
+  Start_Up();
+  Deal_In_Order();
+  game.Cmd_Restart_Click();
+  trace.clear();
+}
+
+void GameFixture::Press(int x, int y, std::int16_t Button, std::int16_t Shift) {
+  game.Pic_DispCards_MouseDown(Button, Shift, static_cast<float>((x - 1) * 51 + 25),
+                               static_cast<float>((y - 1) * 76 + 38));
+}
+
+void GameFixture::Mark_Taken(int x1, int y1, int x2, int y2, int Target) {
+  t.Card_State(x1, y1) = 2;
+  t.Card_State(x2, y2) = 2;
+  t.Com_Memory(x1, y1) = 0;
+  t.Com_Memory(x2, y2) = 0;
+  ++t.Point(Target);
+  t.Put_Count(Target) = static_cast<std::int16_t>(t.Put_Count(Target) + 2);
+}
+
+Trace GameFixture::Take_Trace() {
+  Trace out;
+  out.swap(trace);
+  return out;
+}

@@ -1,0 +1,32 @@
+// A whole game on recording fakes: the tables, the recording view and the scripted platform.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "game/game.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/scripted_platform.h"
+#include "tests/support/temp_folder.h"
+
+class GameFixture : public ::testing::Test {
+ protected:
+  GameFixture();
+
+  // The start-up against a fresh settings folder; the shuffle draws from a fixed seed.
+  void Start_Up();
+  // Replaces the deal: cell (x, y) holds card (y - 1) * 13 + x, so column x is all rank x.
+  void Deal_In_Order();
+  // Start-up with the ordered deal, then the start button; the trace begins after that.
+  void Start_Game();
+  void Press(int x, int y, std::int16_t Button = 1, std::int16_t Shift = 0);
+  // Takes pairs off the board without drawing, as if earlier tries had found them.
+  void Mark_Taken(int x1, int y1, int x2, int y2, int Target);
+  Trace Take_Trace();
+
+  Trace trace;
+  Module1 t;
+  RecordingView view{trace};
+  ScriptedPlatform platform{trace};
+  Game game{t, view, platform};
+  TempFolder folder;
+};

@@ -1,0 +1,60 @@
+// A platform whose pauses only record themselves, and whose answers and draws come from a script.
+#include "tests/support/scripted_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+void ScriptedPlatform::pause(int ms) { trace_.push_back("pause " + std::to_string(ms)); }
+
+void ScriptedPlatform::pumpEvents() {
+  trace_.push_back("pump");
+  if (on_pump) on_pump();
+}
+
+Answer ScriptedPlatform::ask(const std::string& prompt, const std::string& title,
+                             Buttons buttons) {
+  trace_.push_back("ask [" + title + "] " + prompt + (buttons == Buttons::Ok ? " (OK)" : ""));
+  if (buttons == Buttons::Ok) return Answer::Ok;
+  if (answers.empty()) {
+    ADD_FAILURE() << "unscripted question: " << prompt;
+    return Answer::No;
+  }
+  const Answer a = answers.front();
+  answers.pop_front();
+  return a;
+}
+
+void ScriptedPlatform::endProgram() {
+  trace_.push_back("end");
+  throw ProgramEnded{};
+}
+
+bool ScriptedPlatform::fileTest(const std::string& path) {
+  trace_.push_back("file test " + std::filesystem::path(path).filename().string());
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+double ScriptedPlatform::randomFraction() {
+  // Runs of draws are logged as one entry with their count, so traces stay readable.
+  const std::string prefix = "draws ";
+  if (!trace_.empty() && trace_.back().rfind(prefix, 0) == 0) {
+    trace_.back() = prefix + std::to_string(std::stoi(trace_.back().substr(prefix.size())) + 1);
+  } else {
+    trace_.push_back(prefix + "1");
+  }
+  if (!fractions.empty()) {
+    const double r = fractions.front();
+    fractions.pop_front();
+    return r;
+  }
+  if (fallback) return std::uniform_real_distribution<double>(0.0, 1.0)(*fallback);
+  ADD_FAILURE() << "unscripted random draw";
+  return 0.0;
+}
+
+void ScriptedPlatform::Script_Cell(int x, int y) {
+  fractions.push_back(Draw(x, 13));
+  fractions.push_back(Draw(y, 4));
+}

@@ -1,0 +1,47 @@
+// A platform whose pauses only record themselves, and whose answers and draws come from a script.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "platform/platform.h"
+#include "tests/support/trace.h"
+
+// Thrown by endProgram, so a test sees that nothing after the end of the program ran.
+struct ProgramEnded {};
+
+class ScriptedPlatform : public Platform {
+ public:
+  explicit ScriptedPlatform(Trace& trace) : trace_(trace) {}
+
+  void pause(int ms) override;
+  void pumpEvents() override;
+  Answer ask(const std::string& prompt, const std::string& title, Buttons buttons) override;
+  [[noreturn]] void endProgram() override;
+  bool previousInstance() override { return another_copy_running; }
+  std::string programFolder() override { return folder; }
+  bool fileTest(const std::string& path) override;
+  void seedRandom() override { trace_.push_back("seed"); }
+  double randomFraction() override;
+
+  // The fraction that makes a draw of 1..N give k.
+  static double Draw(int k, int N) { return (k - 0.5) / N; }
+  // Queues the draws that pick cell (x, y) by chance: column first, then row.
+  void Script_Cell(int x, int y);
+  void Script_Percent(int d) { fractions.push_back(Draw(d, 100)); }
+
+  std::deque<double> fractions;
+  std::deque<Answer> answers;
+  // Draws once the script has run out; without it an unscripted draw fails the test.
+  std::optional<std::mt19937_64> fallback;
+  // Runs at each pump, as a window event queued meanwhile would.
+  std::function<void()> on_pump;
+  bool another_copy_running = false;
+  std::string folder;
+
+ private:
+  Trace& trace_;
+};
