@@ -43,8 +43,7 @@ void Game::Start_Up() {
   Card_Setting(t_, platform_);
   t_.Turn_Step = 1;
 
-  t_.Kousyu = Read_Number(Get_Ini(t_.Ini_File, Side_Section, Side_Key), 0, 1,
-                          First_Run_Side_Value);
+  t_.Kousyu = Read_Number(Get_Ini(t_.Ini_File, Side_Section, Side_Key), 0, 1, First_Run_Side_Value);
   t_.Com_Turn = t_.Kousyu;
 
   const std::string level = Get_Ini(t_.Ini_File, Level_Section, Level_Key);

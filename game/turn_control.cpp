@@ -80,8 +80,8 @@ void Game::Turn_Back_Cards() {
     view_.Set_Enabled(Element::Cmd_Quit, true);
     return;
   }
-  view_.Set_Caption(Element::Lbl_Msg, view_.Get_Caption(Element::Lbl_ComName) +
-                                          Prompt_Computer_Suffix);
+  view_.Set_Caption(Element::Lbl_Msg,
+                    view_.Get_Caption(Element::Lbl_ComName) + Prompt_Computer_Suffix);
   t_.Com_Turn = 1;
   view_.Set_Enabled(Element::Pic_DispCards, false);
   view_.Set_Enabled(Element::Cmd_Restart, false);
@@ -103,8 +103,8 @@ void Game::Cmd_Restart_Click() {
     view_.Set_Enabled(Element::Cmd_Restart, false);
     view_.Set_Enabled(Element::Cmd_Quit, false);
     view_.Set_Enabled(Element::Cmd_Setup, false);
-    view_.Set_Caption(Element::Lbl_Msg, view_.Get_Caption(Element::Lbl_ComName) +
-                                            Prompt_Computer_Suffix);
+    view_.Set_Caption(Element::Lbl_Msg,
+                      view_.Get_Caption(Element::Lbl_ComName) + Prompt_Computer_Suffix);
     platform_.pumpEvents();
     Com_Thinking();
     return;

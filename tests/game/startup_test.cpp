@@ -20,21 +20,14 @@ class StartUp : public GameFixture {
     s << in.rdbuf();
     return s.str();
   }
-  // Draws that swap positions 1 and 2 a thousand times: exactly 2000 draws, pack in order.
-  void Script_Plain_Shuffle() {
-    for (int n = 0; n < 1000; ++n) {
-      platform.fractions.push_back(ScriptedPlatform::Draw(1, 52));
-      platform.fractions.push_back(ScriptedPlatform::Draw(2, 52));
-    }
-  }
 };
 
 TEST_F(StartUp, FirstRunTrace) {
   Script_Plain_Shuffle();
   game.Form_Load([this] { trace.push_back("show window"); });
-  EXPECT_EQ(trace, (Trace{"show window", "seed", "file test pmd.ini", "Set_Backcard_All",
-                          "draws 2000", "Lbl_ComName = COM-LV3",
-                          "Lbl_Msg = [ゲーム開始]ボタンでスタートします。"}));
+  EXPECT_EQ(trace,
+            (Trace{"show window", "seed", "file test pmd.ini", "Set_Backcard_All", "draws 2000",
+                   "Lbl_ComName = COM-LV3", "Lbl_Msg = [ゲーム開始]ボタンでスタートします。"}));
   EXPECT_EQ(t.Ini_File, folder.File("pmd.ini"));
   EXPECT_NE(Settings_Text().find("LEVEL=3"), std::string::npos);
   EXPECT_LT(Settings_Text().find("COMLEVEL"), Settings_Text().find("KOUSYU"));

@@ -1,6 +1,8 @@
 // A whole game on recording fakes: the tables, the recording view and the scripted platform.
 #include "tests/support/game_fixture.h"
 
+#include <algorithm>
+
 GameFixture::GameFixture() { platform.folder = folder.Path().string(); }
 
 void GameFixture::Start_Up() {
@@ -40,4 +42,36 @@ Trace GameFixture::Take_Trace() {
   Trace out;
   out.swap(trace);
   return out;
+}
+
+void GameFixture::Leave_Only(std::initializer_list<std::pair<int, int>> cells) {
+  int taken = 0;
+  for (int y = 1; y <= 4; ++y) {
+    for (int x = 1; x <= 13; ++x) {
+      if (std::find(cells.begin(), cells.end(), std::pair{x, y}) != cells.end()) continue;
+      t.Card_State(x, y) = 2;
+      t.Com_Memory(x, y) = 0;
+      ++taken;
+    }
+  }
+  t.Point(0) = static_cast<std::int16_t>(taken / 2);
+  t.Put_Count(0) = static_cast<std::int16_t>(taken);
+}
+
+void GameFixture::Place(int x, int y, std::int16_t CARD_NUM) {
+  for (int py = 1; py <= 4; ++py) {
+    for (int px = 1; px <= 13; ++px) {
+      if (t.Card_Table(px, py) != CARD_NUM) continue;
+      t.Card_Table(px, py) = t.Card_Table(x, y);
+      t.Card_Table(x, y) = CARD_NUM;
+      return;
+    }
+  }
+}
+
+void GameFixture::Script_Plain_Shuffle() {
+  for (int n = 0; n < 1000; ++n) {
+    platform.fractions.push_back(ScriptedPlatform::Draw(1, 52));
+    platform.fractions.push_back(ScriptedPlatform::Draw(2, 52));
+  }
 }

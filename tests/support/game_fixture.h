@@ -21,6 +21,12 @@ class GameFixture : public ::testing::Test {
   void Press(int x, int y, std::int16_t Button = 1, std::int16_t Shift = 0);
   // Takes pairs off the board without drawing, as if earlier tries had found them.
   void Mark_Taken(int x1, int y1, int x2, int y2, int Target);
+  // Takes every cell but these off the board, the pairs counted to the player.
+  void Leave_Only(std::initializer_list<std::pair<int, int>> cells);
+  // Moves card number CARD_NUM to cell (x, y), swapping it with the card there.
+  void Place(int x, int y, std::int16_t CARD_NUM);
+  // Draws that swap pack positions 1 and 2 a thousand times: 2000 draws, the pack in order.
+  void Script_Plain_Shuffle();
   Trace Take_Trace();
 
   Trace trace;

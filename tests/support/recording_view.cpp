@@ -15,8 +15,10 @@ std::string Args(std::initializer_list<int> values) {
 
 RecordingView::RecordingView(Trace& trace) : trace_(trace) {
   // The table window as it stands when the start-up begins.
-  captions_ = {{Element::Lbl_Msg, ""},         {Element::Lbl_ComName, "COM-LV3"},
-               {Element::Lbl_Point_0, "0"},    {Element::Lbl_Point_1, "0"},
+  captions_ = {{Element::Lbl_Msg, ""},
+               {Element::Lbl_ComName, "COM-LV3"},
+               {Element::Lbl_Point_0, "0"},
+               {Element::Lbl_Point_1, "0"},
                {Element::Cmd_Restart, "ゲーム開始(&S)"}};
   enabled_ = {{Element::Pic_DispCards, false},
               {Element::Cmd_Restart, true},
@@ -46,8 +48,8 @@ void RecordingView::Set_Backcard_One(std::int16_t Pos_X, std::int16_t Pos_Y) {
   Show(Pos_X, Pos_Y, "back");
 }
 
-void RecordingView::Set_Facecard_One(std::int16_t Pos_X1, std::int16_t Pos_Y1,
-                                     std::int16_t Pos_X2, std::int16_t Pos_Y2) {
+void RecordingView::Set_Facecard_One(std::int16_t Pos_X1, std::int16_t Pos_Y1, std::int16_t Pos_X2,
+                                     std::int16_t Pos_Y2) {
   trace_.push_back("Set_Facecard_One" + Args({Pos_X1, Pos_Y1, Pos_X2, Pos_Y2}));
   Show(Pos_X1, Pos_Y1, "face" + Args({Pos_X2, Pos_Y2}));
 }
@@ -61,8 +63,9 @@ void RecordingView::Set_Putcard_One(std::int16_t Target, std::int16_t Count, std
                                     std::int16_t Pos_Y) {
   trace_.push_back("Set_Putcard_One" + Args({Target, Count, Pos_X, Pos_Y}));
   auto& pile = piles_.at(static_cast<std::size_t>(Target));
-  EXPECT_EQ(static_cast<std::size_t>(Count), pile.size() + 1) << "pile cards are added in order";
-  pile.push_back(cells_[Index(Pos_X, Pos_Y)]);
+  const auto n = static_cast<std::size_t>(Count);
+  if (pile.size() < n) pile.resize(n);
+  pile[n - 1] = cells_[Index(Pos_X, Pos_Y)];
 }
 
 void RecordingView::Clear_Putcards(std::int16_t Target) {

@@ -28,7 +28,8 @@ class RecordingView : public TableView {
   bool Enabled(Element e) const { return enabled_.at(e); }
   // What cell (x, y) shows: "back", "bare", or "face <rank> <suit>"; empty before any drawing.
   const std::string& Cell(int x, int y) const { return cells_[Index(x, y)]; }
-  const std::vector<std::string>& Pile(int Target) const { return piles_[Target]; }
+  // The cards of pile Target by position (Count 1 first); unset positions are empty.
+  const std::vector<std::string>& Pile(int Target) const { return piles_.at(Target); }
 
  private:
   static std::size_t Index(int x, int y);

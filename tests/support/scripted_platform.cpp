@@ -12,8 +12,7 @@ void ScriptedPlatform::pumpEvents() {
   if (on_pump) on_pump();
 }
 
-Answer ScriptedPlatform::ask(const std::string& prompt, const std::string& title,
-                             Buttons buttons) {
+Answer ScriptedPlatform::ask(const std::string& prompt, const std::string& title, Buttons buttons) {
   trace_.push_back("ask [" + title + "] " + prompt + (buttons == Buttons::Ok ? " (OK)" : ""));
   if (buttons == Buttons::Ok) return Answer::Ok;
   if (answers.empty()) {
