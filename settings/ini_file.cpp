@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The reply of a read holds at most this many bytes, as the program has always read it.
+// A read replies in a buffer of 1024 bytes, one of them the closing NUL.
 constexpr std::size_t Max_Value_Bytes = 1023;
 
 }  // namespace
@@ -34,14 +34,11 @@ void Put_Ini(const std::string& path, const std::string& section, const std::str
   try {
     const fs::path file(path);
     std::error_code error;
-    const fs::file_type type = fs::status(file, error).type();
-    const bool present = type != fs::file_type::not_found;
-    // A folder, or anything that cannot be examined, is left alone.
-    if (present && type != fs::file_type::regular) return;
+    const bool present = fs::status(file, error).type() != fs::file_type::not_found;
     std::string old;
     if (present) {
       auto text = Read_Text_File(file);
-      // Never replace a file whose content could not be read: its other lines would be lost.
+      // A folder, or a file that could not be read, is left alone: its lines would be lost.
       if (!text) return;
       old = std::move(*text);
     }

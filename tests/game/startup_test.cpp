@@ -1,9 +1,7 @@
 // Start-up: the second-copy refusal, the settings read at start and the first deal.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "tests/support/game_fixture.h"
 
@@ -11,15 +9,8 @@ namespace {
 
 class StartUp : public GameFixture {
  protected:
-  void Write_Settings(const std::string& text) {
-    std::ofstream(folder.File("pmd.ini"), std::ios::binary) << text;
-  }
-  std::string Settings_Text() {
-    std::ifstream in(folder.File("pmd.ini"), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  void Write_Settings(const std::string& text) { Write_Bytes(folder.file("pmd.ini"), text); }
+  std::string Settings_Text() { return Read_Bytes(folder.file("pmd.ini")); }
 };
 
 TEST_F(StartUp, FirstRunTrace) {
@@ -28,7 +19,7 @@ TEST_F(StartUp, FirstRunTrace) {
   EXPECT_EQ(trace,
             (Trace{"show window", "seed", "file test pmd.ini", "Set_Backcard_All", "draws 2000",
                    "Lbl_ComName = COM-LV3", "Lbl_Msg = [ゲーム開始]ボタンでスタートします。"}));
-  EXPECT_EQ(t.Ini_File, folder.File("pmd.ini"));
+  EXPECT_EQ(t.Ini_File, folder.file("pmd.ini"));
   EXPECT_NE(Settings_Text().find("LEVEL=3"), std::string::npos);
   EXPECT_LT(Settings_Text().find("COMLEVEL"), Settings_Text().find("KOUSYU"));
   EXPECT_EQ(t.Com_Level, 3);
@@ -61,7 +52,7 @@ TEST_F(StartUp, SecondCopyIsRefusedAndTouchesNothing) {
   EXPECT_THROW(game.Form_Load([this] { trace.push_back("show window"); }), ProgramEnded);
   EXPECT_EQ(trace,
             (Trace{"ask [Pairmind] このアプリケーションは、すでに起動しています。 (OK)", "end"}));
-  EXPECT_FALSE(std::filesystem::exists(folder.File("pmd.ini")));
+  EXPECT_FALSE(std::filesystem::exists(folder.file("pmd.ini")));
 }
 
 TEST_F(StartUp, ExistingFileIsReadNotRewritten) {

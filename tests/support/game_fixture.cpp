@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-GameFixture::GameFixture() { platform.folder = folder.Path().string(); }
+GameFixture::GameFixture() { platform.folder = folder.path().string(); }
 
 void GameFixture::Start_Up() {
   platform.fallback.emplace(20261222);

@@ -1,0 +1,8 @@
+// Resource paths of the compiled-in pictures (see assets.qrc).
+#include "assets/asset_paths.h"
+
+namespace Asset_Paths {
+const char* const Card_Sheet = ":/assets/cards.bmp";
+const char* const Icon16 = ":/assets/icon16.png";
+const char* const Icon32 = ":/assets/icon32.png";
+}  // namespace Asset_Paths

@@ -1,0 +1,41 @@
+// A shown window holding the board and both pile strips, with a CardPainter drawing on them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <memory>
+
+#include "window/card_painter.h"
+#include "window/picture_surface.h"
+
+class BoardFixture : public testing::Test {
+ protected:
+  BoardFixture()
+      : window(std::make_unique<QWidget>()),
+        board(new PictureSurface(QSize(663, 304), window.get())),
+        pile0(new PictureSurface(QSize(529, 76), window.get())),
+        pile1(new PictureSurface(QSize(529, 76), window.get())),
+        painter(*board, *pile0, *pile1) {
+    window->resize(680, 480);
+    pile0->move(0, 320);
+    pile1->move(0, 400);
+    window->show();
+    QApplication::processEvents();
+  }
+
+  const QImage& Board() const { return board->Image(); }
+  const QImage& Pile(int target) const { return (target == 0 ? pile0 : pile1)->Image(); }
+
+  std::unique_ptr<QWidget> window;
+  PictureSurface* board;  // owned by window
+  PictureSurface* pile0;
+  PictureSurface* pile1;
+  CardPainter painter;
+};
+
+// Board pixels of cell (x, y), and sheet pixels of the card at column c, row r.
+inline QRect Cell_Rect(int x, int y) { return {(x - 1) * 51, (y - 1) * 76, 51, 76}; }
+inline QRect Sheet_Rect(int c, int r) { return {(c - 1) * 71, (r - 1) * 96, 71, 96}; }
+inline const QRect Back_Rect{923, 0, 71, 96};

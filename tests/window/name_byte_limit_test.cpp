@@ -1,0 +1,71 @@
+// The name box of the settings dialog holds at most 8 bytes of Shift_JIS, in whole characters.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+
+#include "tests/window/dialog_test_tools.h"
+#include "tests/window/option_dialog_fixture.h"
+#include "window/frm_option.h"
+
+namespace {
+
+enum class Entry { Typed, Pasted };
+
+struct LimitCase {
+  const char* what;
+  const char* start;  // the box's text, with the cursor at cursor
+  int cursor;
+  Entry entry;
+  const char* input;
+  const char* kept;
+  int cursor_after;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.what; }
+
+class NameByteLimitTest : public OptionDialogTest, public testing::WithParamInterface<LimitCase> {};
+
+}  // namespace
+
+TEST_P(NameByteLimitTest, KeepsTheTextWithinEightBytes) {
+  const LimitCase& c = GetParam();
+  frm_Option dialog(t, player, com, &owner);
+  dialog.show();
+  auto& box = Child<QLineEdit>(dialog, "Txt_PlayerName");
+  box.setText(QString::fromUtf8(c.start));
+  box.setCursorPosition(c.cursor);
+  if (c.entry == Entry::Typed) {
+    Type_Text(box, QString::fromUtf8(c.input));
+  } else {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(c.input));
+    box.paste();
+  }
+  EXPECT_EQ(box.text(), QString::fromUtf8(c.kept));
+  EXPECT_EQ(box.cursorPosition(), c.cursor_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, NameByteLimitTest,
+    testing::Values(
+        LimitCase{"ascii typed past the limit", "", 0, Entry::Typed, "ABCDEFGHIJ", "ABCDEFGH", 8},
+        LimitCase{"full-width typed past the limit", "", 0, Entry::Typed, "あいうえお", "あいうえ",
+                  4},
+        LimitCase{"half-width katakana count one", "", 0, Entry::Typed, "ｱｲｳｴｵｶｷｸｹｺ", "ｱｲｳｴｵｶｷｸ",
+                  8},
+        LimitCase{"a mix stops before the character that overflows", "", 0, Entry::Typed,
+                  "AあBいCう", "AあBいC", 5},
+        LimitCase{"no half of a full-width character", "ABCDEFG", 7, Entry::Typed, "あ", "ABCDEFG",
+                  7},
+        LimitCase{"one more at the limit, typed in the middle", "ABCDEFGH", 4, Entry::Typed, "X",
+                  "ABCDEFGH", 4},
+        LimitCase{"a paste in the middle is cut, the text after it stays", "AB", 1, Entry::Pasted,
+                  "あいうえ", "AあいうB", 4},
+        LimitCase{"a paste that fits exactly", "", 0, Entry::Pasted, "ﾃｽﾄ太郎", "ﾃｽﾄ太郎", 5},
+        LimitCase{"a paste cut before a full-width character", "ABCD", 4, Entry::Pasted, "EFGあ",
+                  "ABCDEFG", 7},
+        LimitCase{"a character beyond the BMP counts four", "ABCD", 4, Entry::Typed, "😀", "ABCD😀",
+                  6},
+        LimitCase{"a character beyond the BMP is never split", "ABCDE", 5, Entry::Pasted, "😀",
+                  "ABCDE", 5}));

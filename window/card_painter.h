@@ -1,0 +1,44 @@
+// Draws card backs, faces, bare cells and pile cards onto the board and pile surfaces.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <array>
+#include <cstdint>
+
+#include "window/picture_surface.h"
+
+// Copies blocks from the card sheet and two table-colour sources onto the three visible
+// surfaces. Each operation shows its destination before it returns.
+class CardPainter {
+ public:
+  static constexpr QSize Board_Size{663, 304};
+  static constexpr QSize Pile_Size{529, 76};
+
+  // The surfaces must outlive the painter; the copy sources are prepared here, once.
+  CardPainter(PictureSurface& Pic_DispCards, PictureSurface& Pic_PutCards_0,
+              PictureSurface& Pic_PutCards_1);
+
+  void Set_Backcard_All();
+  void Set_Backcard_One(std::int16_t Pos_X, std::int16_t Pos_Y);
+  // Cell (Pos_X1, Pos_Y1) gets the face at sheet column Pos_X2 (rank), row Pos_Y2 (suit).
+  void Set_Facecard_One(std::int16_t Pos_X1, std::int16_t Pos_Y1, std::int16_t Pos_X2,
+                        std::int16_t Pos_Y2);
+  void Set_Backcard_Erase(std::int16_t Pos_X, std::int16_t Pos_Y);
+  // What cell (Pos_X, Pos_Y) shows now becomes the Count-th card (from 1) of pile Target.
+  void Set_Putcard_One(std::int16_t Target, std::int16_t Count, std::int16_t Pos_X,
+                       std::int16_t Pos_Y);
+  void Clear_Putcards(std::int16_t Target);
+
+ private:
+  PictureSurface& Pic_PutCards(std::int16_t Target);
+  // Shrinks the 71 x 96 sheet block at sheet_at into board cell (Pos_X, Pos_Y).
+  void Draw_From_Sheet(QPoint sheet_at, std::int16_t Pos_X, std::int16_t Pos_Y);
+
+  PictureSurface& Pic_DispCards;
+  std::array<PictureSurface*, 2> piles_;  // not owned: Pic_PutCards(0) and Pic_PutCards(1)
+  QImage Pic_Cards;                       // the card sheet, RGB32
+  QImage Pic_Cards_Ers;                   // a bare cell
+  QImage Pic_PutCards_ORG;                // an empty pile strip
+};

@@ -1,0 +1,218 @@
+// The settings dialog: the player's name, the computer's level and the side that opens a game.
+#include "window/frm_option.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <string>
+
+#include "game/prompts.h"
+#include "settings/ini_file.h"
+#include "settings/settings_keys.h"
+#include "window/centre_on_owner.h"
+#include "window/japanese_fonts.h"
+#include "window/name_byte_limit.h"
+
+namespace {
+
+constexpr char Label1_Text[] = "プレイヤーの名前（最大８バイト）";
+constexpr char Label2_Text[] = "コンピュータレベル";
+constexpr char Label3_Text[] = "先攻・後攻 選択（プレイヤー）";
+// The name box's text before load, and the name that an empty box saves.
+constexpr char Default_Name[] = "YOU";
+constexpr char Save_Text[] = "保存";
+constexpr char Cancel_Text[] = "キャンセル";
+constexpr const char* Level_Texts[] = {nullptr,
+                                       "Level 1-記憶力　5%",
+                                       "Level 2-記憶力　25%",
+                                       "Level 3-記憶力　50%",
+                                       "Level 4-記憶力　75%",
+                                       "Level 5-記憶力　99%"};
+constexpr const char* Side_Texts[] = {"先攻", "後攻"};
+
+constexpr int Client_Width = 219;
+constexpr int Client_Height = 296;
+constexpr int Border_Width = 1;  // the fixed single border, drawn by the dialog around its client
+constexpr int Name_Max_Bytes = 8;
+constexpr int First_Level = 1;
+constexpr int Last_Level = 5;
+// The buttons selected before load: they stay selected when the tables hold a value no button
+// stands for.
+constexpr int Preset_Level = 3;
+constexpr int Preset_Side = 0;
+
+const QColor Ground_Colour(192, 255, 255);
+const QColor Border_Colour(0, 0, 0);
+
+QLabel* Make_Label(QWidget* parent, const char* name, const char* text, QRect place) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setFont(Japanese_Font(Ms_PGothic, 9, true, false));
+  label->setGeometry(place);
+  return label;
+}
+
+QFrame* Make_Frame(QWidget* parent, const char* name, QRect place) {
+  auto* frame = new QFrame(parent);
+  frame->setObjectName(QString::fromLatin1(name));
+  frame->setFrameShape(QFrame::NoFrame);
+  frame->setAutoFillBackground(true);
+  frame->setGeometry(place);
+  return frame;
+}
+
+QRadioButton* Make_Option(QWidget* frame, QButtonGroup* group, QString name, const char* text,
+                          int index, QRect place) {
+  auto* button = new QRadioButton(QString::fromUtf8(text), frame);
+  button->setObjectName(name);
+  // A button fills with its button colour by default; these take the dialog's ground.
+  button->setBackgroundRole(QPalette::Window);
+  button->setAutoFillBackground(true);
+  button->setGeometry(place);
+  group->addButton(button, index);
+  return button;
+}
+
+QPushButton* Make_Button(QWidget* parent, const char* name, const char* text, QRect place) {
+  auto* button = new QPushButton(QString::fromUtf8(text), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  // Neither button answers Enter: a dialog makes its buttons auto-default unless told not to.
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  button->setGeometry(place);
+  return button;
+}
+
+}  // namespace
+
+frm_Option::frm_Option(Module1& tables, QLabel& Lbl_PlayerName, QLabel& Lbl_ComName, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
+      t_(tables),
+      Lbl_PlayerName_(Lbl_PlayerName),
+      Lbl_ComName_(Lbl_ComName) {
+  setObjectName(QStringLiteral("frm_Option"));
+  QPalette ground = palette();
+  ground.setColor(QPalette::Window, Ground_Colour);
+  setPalette(ground);
+  setFont(Japanese_Font(Ms_PGothic, 9, false, false));
+  setFixedSize(Client_Width + 2 * Border_Width, Client_Height + 2 * Border_Width);
+
+  Build_Controls();
+  Set_Tab_Order();
+  Form_Load();
+  Txt_PlayerName->setFocus();
+}
+
+void frm_Option::Build_Controls() {
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("client"));
+  client_->setAutoFillBackground(true);
+  client_->setGeometry(Border_Width, Border_Width, Client_Width, Client_Height);
+
+  Make_Label(client_, "Label1", Label1_Text, {16, 12, 213, 13});
+  Txt_PlayerName = new QLineEdit(QString::fromUtf8(Default_Name), client_);
+  Txt_PlayerName->setObjectName(QStringLiteral("Txt_PlayerName"));
+  Txt_PlayerName->setFont(Japanese_Font(Ms_Gothic, 9, false, false));
+  Txt_PlayerName->setValidator(new NameByteLimit(Name_Max_Bytes, Txt_PlayerName));
+  Txt_PlayerName->setGeometry(16, 32, 61, 21);
+  Make_Label(client_, "Label2", Label2_Text, {16, 64, 213, 13});
+
+  QFrame* Frame1 = Make_Frame(client_, "Frame1", {8, 84, 205, 101});
+  levels_ = new QButtonGroup(this);
+  for (int i = First_Level; i <= Last_Level; ++i) {
+    Opt_Commlevel[static_cast<std::size_t>(i)] =
+        Make_Option(Frame1, levels_, QStringLiteral("Opt_Commlevel(%1)").arg(i), Level_Texts[i], i,
+                    {8, 20 * (i - 1), 229, 17});
+  }
+
+  Make_Label(client_, "Label3", Label3_Text, {16, 196, 213, 13});
+  QFrame* Frame2 = Make_Frame(client_, "Frame2", {12, 212, 205, 45});
+  sides_ = new QButtonGroup(this);
+  for (int i = 0; i <= 1; ++i) {
+    Opt_Sente[static_cast<std::size_t>(i)] =
+        Make_Option(Frame2, sides_, QStringLiteral("Opt_Sente(%1)").arg(i), Side_Texts[i], i,
+                    {4, 4 + 20 * i, 201, 17});
+  }
+
+  Cmd_Save = Make_Button(client_, "Cmd_Save", Save_Text, {64, 264, 73, 25});
+  Cmd_Cancel = Make_Button(client_, "Cmd_Cancel", Cancel_Text, {140, 264, 73, 25});
+
+  Opt_Commlevel[Preset_Level]->setChecked(true);
+  Opt_Sente[Preset_Side]->setChecked(true);
+
+  connect(levels_, &QButtonGroup::idClicked, this, &frm_Option::Opt_Commlevel_Click);
+  connect(sides_, &QButtonGroup::idClicked, this, &frm_Option::Opt_Sente_Click);
+  connect(Cmd_Save, &QPushButton::clicked, this, &frm_Option::Cmd_Save_Click);
+  connect(Cmd_Cancel, &QPushButton::clicked, this, &frm_Option::Cmd_Cancel_Click);
+}
+
+void frm_Option::Set_Tab_Order() {
+  QWidget* const order[] = {Txt_PlayerName,   Cmd_Save,         Cmd_Cancel,       Opt_Commlevel[4],
+                            Opt_Commlevel[3], Opt_Commlevel[2], Opt_Commlevel[5], Opt_Commlevel[1],
+                            Opt_Sente[0],     Opt_Sente[1]};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+    QWidget::setTabOrder(order[i], order[i + 1]);
+  }
+}
+
+void frm_Option::Form_Load() {
+  Txt_PlayerName->setText(Lbl_PlayerName_.text());
+  Select_Level(t_.Com_Level);
+  Select_Side(t_.Kousyu);
+}
+
+// Selecting a button that is not yet selected runs its click handling, as a click would.
+void frm_Option::Select_Level(int Index) {
+  if (Index < First_Level || Index > Last_Level) return;  // the preset level 3 stays selected
+  QRadioButton* button = Opt_Commlevel[static_cast<std::size_t>(Index)];
+  if (button->isChecked()) return;
+  button->setChecked(true);
+  Opt_Commlevel_Click(Index);
+}
+
+void frm_Option::Select_Side(int Index) {
+  if (Index < 0 || Index > 1) return;  // the preset "先攻" stays selected
+  QRadioButton* button = Opt_Sente[static_cast<std::size_t>(Index)];
+  if (button->isChecked()) return;
+  button->setChecked(true);
+  Opt_Sente_Click(Index);
+}
+
+void frm_Option::Opt_Commlevel_Click(int Index) { t_.Com_Level = static_cast<std::int16_t>(Index); }
+
+void frm_Option::Opt_Sente_Click(int Index) {
+  t_.Kousyu = static_cast<std::int16_t>(Index);
+  t_.Com_Turn = static_cast<std::int16_t>(Index);
+}
+
+void frm_Option::Cmd_Save_Click() {
+  const QString name = Txt_PlayerName->text();
+  Lbl_PlayerName_.setText(name.isEmpty() ? QString::fromUtf8(Default_Name) : name);
+  const std::string level = std::to_string(t_.Com_Level);
+  Lbl_ComName_.setText(QString::fromUtf8(Com_Name_Prefix) + QString::fromStdString(level));
+  Put_Ini(t_.Ini_File, Level_Section, Level_Key, level);
+  Put_Ini(t_.Ini_File, Side_Section, Side_Key, std::to_string(t_.Kousyu));
+  done(QDialog::Accepted);
+}
+
+void frm_Option::Cmd_Cancel_Click() { done(QDialog::Rejected); }
+
+void frm_Option::reject() {}
+
+void frm_Option::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  QPainter painter(this);
+  painter.setPen(Border_Colour);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void frm_Option::showEvent(QShowEvent* event) {
+  Centre_On_Owner(*this);
+  QDialog::showEvent(event);
+}

@@ -1,0 +1,57 @@
+// The settings dialog: the player's name, the computer's level and the side that opens a game.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "game/module1.h"
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPaintEvent;
+class QShowEvent;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// Loaded afresh for each opening: it works directly on the game tables and on the table
+// window's two name labels, and keeps nothing of its own.
+class frm_Option : public QDialog {
+  Q_OBJECT
+
+ public:
+  frm_Option(Module1& tables, QLabel& Lbl_PlayerName, QLabel& Lbl_ComName, QWidget* owner);
+
+  // Esc and a close request from the window system do nothing: only Save and Cancel close.
+  void reject() override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Build_Controls();
+  void Set_Tab_Order();
+  void Form_Load();
+  void Select_Level(int Index);
+  void Select_Side(int Index);
+
+  void Opt_Commlevel_Click(int Index);
+  void Opt_Sente_Click(int Index);
+  void Cmd_Save_Click();
+  void Cmd_Cancel_Click();
+
+  Module1& t_;
+  QLabel& Lbl_PlayerName_;
+  QLabel& Lbl_ComName_;
+
+  QWidget* client_ = nullptr;  // the client area inside the drawn border
+  QLineEdit* Txt_PlayerName = nullptr;
+  QPushButton* Cmd_Save = nullptr;
+  QPushButton* Cmd_Cancel = nullptr;
+  std::array<QRadioButton*, 6> Opt_Commlevel{};  // index 1..5; 0 unused
+  std::array<QRadioButton*, 2> Opt_Sente{};
+  QButtonGroup* levels_ = nullptr;
+  QButtonGroup* sides_ = nullptr;
+};
