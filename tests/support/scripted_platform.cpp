@@ -15,6 +15,7 @@ void ScriptedPlatform::pumpEvents() {
 Answer ScriptedPlatform::ask(const std::string& prompt, const std::string& title, Buttons buttons) {
   trace_.push_back("ask [" + title + "] " + prompt + (buttons == Buttons::Ok ? " (OK)" : ""));
   if (buttons == Buttons::Ok) return Answer::Ok;
+  if (answers.empty() && answerer) return answerer(prompt);
   if (answers.empty()) {
     ADD_FAILURE() << "unscripted question: " << prompt;
     return Answer::No;

@@ -35,6 +35,8 @@ class ScriptedPlatform : public Platform {
 
   std::deque<double> fractions;
   std::deque<Answer> answers;
+  // Answers once the scripted answers have run out; without it such a question fails the test.
+  std::function<Answer(const std::string& prompt)> answerer;
   // Draws once the script has run out; without it an unscripted draw fails the test.
   std::optional<std::mt19937_64> fallback;
   // Runs at each pump, as a window event queued meanwhile would.
