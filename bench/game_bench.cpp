@@ -1,0 +1,62 @@
+// Timing of the rules alone: whole games per second, and one try of the computer.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "bench/headless.h"
+#include "game/game.h"
+#include "tests/game/player_bot.h"
+
+namespace {
+
+struct Table {
+  Module1 t;
+  NullView view;
+  HeadlessPlatform platform{std::filesystem::temp_directory_path().string()};
+  Game game{t, view, platform};
+  Table() {
+    game.Form_Load([] {});
+  }
+};
+
+// One whole game: the computer opens, a scripted player answers at the given level.
+void Play_Game(Table& table, Aim aim, int& presses) {
+  table.t.Kousyu = 1;
+  table.t.Com_Turn = 1;
+  table.game.Cmd_Restart_Click();
+  while (table.view.Get_Caption(Element::Cmd_Restart) != "ゲーム開始(&S)") {
+    const auto [x, y] = Next_Press(table.t, aim, presses++);
+    table.game.Pic_DispCards_MouseDown(1, 0, static_cast<float>((x - 1) * 51 + 25),
+                                       static_cast<float>((y - 1) * 76 + 38));
+  }
+}
+
+void BM_WholeGame(benchmark::State& state) {
+  Table table;
+  table.t.Com_Level = static_cast<std::int16_t>(state.range(0));
+  int presses = 0;
+  for (auto _ : state) Play_Game(table, Aim::Lose, presses);
+  state.counters["games/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["pauses/game"] =
+      static_cast<double>(table.platform.pauses) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WholeGame)->DenseRange(1, 5);
+
+// One computer try from a fresh deal: the scan, two cards and the miss.
+void BM_ComThinkingTry(benchmark::State& state) {
+  Table table;
+  table.t.Com_Level = 3;
+  for (auto _ : state) {
+    state.PauseTiming();
+    table.game.Next_Stage();
+    table.t.Com_Turn = 1;
+    state.ResumeTiming();
+    table.game.Com_Thinking();
+  }
+}
+BENCHMARK(BM_ComThinkingTry);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,51 @@
+// A view that draws nothing and a platform that never waits, for timing the rules alone.
+#pragma once
+
+#include <random>
+#include <string>
+
+#include "game/table_view.h"
+#include "platform/platform.h"
+
+class NullView : public TableView {
+ public:
+  void Set_Backcard_All() override {}
+  void Set_Backcard_One(std::int16_t, std::int16_t) override {}
+  void Set_Facecard_One(std::int16_t, std::int16_t, std::int16_t, std::int16_t) override {}
+  void Set_Backcard_Erase(std::int16_t, std::int16_t) override {}
+  void Set_Putcard_One(std::int16_t, std::int16_t, std::int16_t, std::int16_t) override {}
+  void Clear_Putcards(std::int16_t) override {}
+  void Set_Caption(Element e, const std::string& text) override {
+    if (e == Element::Cmd_Restart) restart_ = text;
+    if (e == Element::Lbl_ComName) com_name_ = text;
+  }
+  std::string Get_Caption(Element e) override {
+    return e == Element::Cmd_Restart ? restart_ : com_name_;
+  }
+  void Set_Enabled(Element, bool) override {}
+
+ private:
+  std::string restart_ = "ゲーム開始(&S)";
+  std::string com_name_ = "COM-LV3";
+};
+
+// Pauses are counted, not slept; every question is answered Yes.
+class HeadlessPlatform : public Platform {
+ public:
+  explicit HeadlessPlatform(std::string folder) : folder_(std::move(folder)) {}
+  void pause(int) override { ++pauses; }
+  void pumpEvents() override {}
+  Answer ask(const std::string&, const std::string&, Buttons) override { return Answer::Yes; }
+  [[noreturn]] void endProgram() override { throw 0; }
+  bool previousInstance() override { return false; }
+  std::string programFolder() override { return folder_; }
+  bool fileTest(const std::string&) override { return true; }
+  void seedRandom() override { rng_.seed(1); }
+  double randomFraction() override { return std::uniform_real_distribution<double>(0, 1)(rng_); }
+
+  long pauses = 0;
+
+ private:
+  std::string folder_;
+  std::mt19937_64 rng_{1};
+};
