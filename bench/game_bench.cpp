@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "bench/headless.h"
 #include "game/game.h"
 #include "tests/game/player_bot.h"
+#include "tests/support/headless.h"
 
 namespace {
 
