@@ -143,9 +143,7 @@ TEST_F(PauseTest, ClicksFromTwoPausesWaitForThePumpAfterBoth) {
 
 TEST_F(PauseTest, ClickOnAButtonDisabledDuringThePauseIsDropped) {
   bench.button->setEnabled(false);
-  During_Pause([this] {
-    QTest::mouseClick(Window(), Qt::LeftButton, {}, bench.Button_Centre());
-  });
+  During_Pause([this] { QTest::mouseClick(Window(), Qt::LeftButton, {}, bench.Button_Centre()); });
   bench.button->setEnabled(true);
   platform.pumpEvents();
   EXPECT_EQ(bench.clicks, 0);

@@ -31,7 +31,7 @@ class PauseXTest : public testing::Test {
   QStringList Click_At(QPoint local) const {
     const QPoint p = bench.window.mapToGlobal(local);
     return {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
-            QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")};
+            QString::number(p.y()),      QStringLiteral("click"),  QStringLiteral("1")};
   }
 
   static void Xdotool(const QStringList& args) {

@@ -20,7 +20,9 @@ namespace {
 TEST(ProgramFolderTest, IsTheFolderOfTheRunningProgramWithoutATrailingSeparator) {
   QtPlatform platform;
   const std::string folder = platform.programFolder();
-  EXPECT_EQ(std::filesystem::path(folder), std::filesystem::path(QCoreApplication::applicationFilePath().toStdString()).parent_path());
+  EXPECT_EQ(
+      std::filesystem::path(folder),
+      std::filesystem::path(QCoreApplication::applicationFilePath().toStdString()).parent_path());
   ASSERT_FALSE(folder.empty());
   EXPECT_NE(folder.back(), '/');
 }

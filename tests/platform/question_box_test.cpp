@@ -36,8 +36,10 @@ Answer Ask_And(const std::string& prompt, const std::string& title, Buttons butt
         seen.title = box->windowTitle();
         seen.text = box->text();
         seen.buttons = box->standardButtons();
-        if (box->defaultButton() != nullptr) seen.default_button = box->standardButton(box->defaultButton());
-        if (box->button(QMessageBox::Yes) != nullptr) seen.yes_text = box->button(QMessageBox::Yes)->text();
+        if (box->defaultButton() != nullptr)
+          seen.default_button = box->standardButton(box->defaultButton());
+        if (box->button(QMessageBox::Yes) != nullptr)
+          seen.yes_text = box->button(QMessageBox::Yes)->text();
         answer(*box);
       },
       Qt::QueuedConnection);
@@ -62,9 +64,8 @@ TEST(QuestionBoxTest, EachButtonGivesItsAnswer) {
   for (const auto& [button, expected] :
        {std::pair{QMessageBox::Yes, Answer::Yes}, std::pair{QMessageBox::No, Answer::No}}) {
     Seen seen;
-    const Answer a = Ask_And("p", "t", Buttons::YesNo, seen, [b = button](QMessageBox& box) {
-      box.button(b)->click();
-    });
+    const Answer a = Ask_And("p", "t", Buttons::YesNo, seen,
+                             [b = button](QMessageBox& box) { box.button(b)->click(); });
     EXPECT_EQ(a, expected);
   }
 }
@@ -84,9 +85,9 @@ TEST(QuestionBoxTest, LineBreakOfThePromptIsShownAsOne) {
 
 TEST(QuestionBoxTest, MessageHasOneOkButton) {
   Seen seen;
-  const Answer a = Ask_And("このアプリケーションは、すでに起動しています。", "Pairmind",
-                           Buttons::Ok, seen,
-                           [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+  const Answer a =
+      Ask_And("このアプリケーションは、すでに起動しています。", "Pairmind", Buttons::Ok, seen,
+              [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
   EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
   EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
   EXPECT_EQ(seen.title, QStringLiteral("Pairmind"));

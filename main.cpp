@@ -1,0 +1,20 @@
+// Pairmind: Concentration against the computer. Builds the application and runs the table window.
+#include <QApplication>
+
+#include "game/module1.h"
+#include "platform/qt_platform.h"
+#include "platform/qt_translation.h"
+#include "window/frm_main.h"
+#include "window/japanese_ui_font.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QtTranslation japanese_buttons;
+  Use_Japanese_Ui_Font();
+
+  Module1 tables;
+  QtPlatform platform;
+  frm_Main window(tables, platform);
+  window.Form_Load();
+  return QApplication::exec();
+}

@@ -1,0 +1,115 @@
+// Keeps the user's input away from the program during a pause and hands it over afterwards.
+#include "platform/input_hold.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+enum class Fate { Pass, Keep, Drop };
+
+// The widget under a pointer event that arrives at a top-level window, as Qt will route it.
+QWidget* Widget_Under(QWindow& window, QPointF position) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->windowHandle() != &window) continue;
+    QWidget* child = top->childAt(position.toPoint());
+    return child != nullptr ? child : top;
+  }
+  return nullptr;
+}
+
+// A disabled widget takes no pointer input now and will take none later either.
+Fate Pointer_Fate(QObject& receiver, QPointF position) {
+  QWidget* target = qobject_cast<QWidget*>(&receiver);
+  if (target == nullptr) {
+    if (auto* window = qobject_cast<QWindow*>(&receiver)) target = Widget_Under(*window, position);
+  }
+  return target != nullptr && !target->isEnabled() ? Fate::Drop : Fate::Keep;
+}
+
+Fate Fate_Of(QObject& receiver, QEvent& event) {
+  switch (event.type()) {
+    // Pointer motion and the question whether a key is an access key run no handler of the
+    // program; letting them through keeps hover looks and the access-key lookup as usual.
+    case QEvent::MouseMove:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::ShortcutOverride:
+      return Fate::Pass;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      return Pointer_Fate(receiver, static_cast<QMouseEvent&>(event).position());
+    case QEvent::Wheel:
+      return Pointer_Fate(receiver, static_cast<QWheelEvent&>(event).position());
+    // An access key's press clicks its button only when the button's short animation ends.
+    case QEvent::Timer:
+      return qobject_cast<QAbstractButton*>(&receiver) != nullptr ? Fate::Keep : Fate::Pass;
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+      return Fate::Keep;
+    default:
+      return event.isInputEvent() ? Fate::Keep : Fate::Pass;
+  }
+}
+
+}  // namespace
+
+InputHold::InputHold(QObject* parent) : QObject(parent) {}
+
+InputHold::~InputHold() {
+  if (depth_ > 0 && QCoreApplication::instance() != nullptr) {
+    QCoreApplication::instance()->removeEventFilter(this);
+  }
+}
+
+void InputHold::Begin() {
+  if (depth_++ == 0) QCoreApplication::instance()->installEventFilter(this);
+}
+
+void InputHold::End() {
+  if (depth_ == 0 || --depth_ > 0) return;
+  QCoreApplication::instance()->removeEventFilter(this);
+  // Without a pump before the program returns to its event loop, the loop replays it.
+  if (!kept_.empty()) Replay_Later();
+}
+
+void InputHold::Replay() {
+  while (depth_ == 0 && !kept_.empty()) {
+    Kept next = std::move(kept_.front());
+    kept_.pop_front();
+    if (next.receiver) QCoreApplication::sendEvent(next.receiver, next.event.get());
+  }
+}
+
+void InputHold::Replay_Later() {
+  if (replay_posted_) return;
+  replay_posted_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        replay_posted_ = false;
+        // Arriving inside a later hold, it waits for that hold's end, which posts it again.
+        Replay();
+      },
+      Qt::QueuedConnection);
+}
+
+bool InputHold::eventFilter(QObject* watched, QEvent* event) {
+  if (depth_ == 0 || watched == nullptr || event == nullptr) return false;
+  const Fate fate = Fate_Of(*watched, *event);
+  if (fate == Fate::Pass) return false;
+  if (fate == Fate::Keep)
+    kept_.push_back({QPointer<QObject>(watched), std::unique_ptr<QEvent>(event->clone())});
+  // Accepted, so that Qt does not offer the event to the parents of its target.
+  event->accept();
+  return true;
+}

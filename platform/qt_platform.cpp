@@ -1,0 +1,96 @@
+// The platform services on Qt: pauses, the event pump, questions, the end, random numbers, files.
+#include "platform/qt_platform.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/question_box.h"
+
+namespace {
+
+// The window the question belongs to: the active one, else the first visible one.
+QWidget* Question_Owner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible() && top->isWindow()) return top;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(double pauseScale, const QString& lockFolder)
+    : pause_scale_(pauseScale), lock_(lockFolder) {}
+
+// Everything but input runs meanwhile, so the window stays painted and repaints when uncovered;
+// input is held back and handed over at the next pump (see InputHold). The wait sleeps in the
+// event loop until the deadline's timer or some event wakes it.
+void QtPlatform::pause(int ms) {
+  const QDeadlineTimer deadline(std::chrono::milliseconds(std::llround(ms * pause_scale_)),
+                                Qt::PreciseTimer);
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.setTimerType(Qt::PreciseTimer);
+  hold_.Begin();
+  do {
+    // Armed afresh each time round, so a wake-up a fraction early never leaves the wait unarmed.
+    wake.start(std::chrono::milliseconds(deadline.remainingTime()));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  } while (!deadline.hasExpired());
+  hold_.End();
+}
+
+void QtPlatform::pumpEvents() {
+  hold_.Replay();
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+Answer QtPlatform::ask(const std::string& prompt, const std::string& title, Buttons buttons) {
+  return Ask_Question(QString::fromStdString(prompt), QString::fromStdString(title), buttons,
+                      Question_Owner());
+}
+
+// The end can come deep inside the computer's turn, from a handler run by a pump or a pause.
+// Leaving by _Exit instead of returning or unwinding guarantees that none of that code runs
+// again, and skips destructors of objects that Qt may still be using. Nothing is lost: the
+// settings file is complete on disk when each write returns, buffered output is flushed here,
+// and every window closes at once when the process's connection to the display ends with it.
+// Only the single-instance lock is given up by hand, so the next start finds no lock at all.
+void QtPlatform::endProgram() {
+  lock_.Release();
+  std::fflush(nullptr);
+  std::_Exit(EXIT_SUCCESS);
+}
+
+bool QtPlatform::previousInstance() { return lock_.Held_Elsewhere(); }
+
+std::string QtPlatform::programFolder() {
+  return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
+}
+
+bool QtPlatform::fileTest(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(std::filesystem::path(path), error);
+}
+
+void QtPlatform::seedRandom() {
+  std::random_device device;
+  const auto clock = static_cast<std::uint64_t>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  std::seed_seq seed{device(), device(), static_cast<unsigned>(clock),
+                     static_cast<unsigned>(clock >> 32)};
+  random_.seed(seed);
+}
+
+// The top 53 bits of a draw scaled by 2^-53: every double from 0 up to the last one below 1 is
+// possible and 1 itself is not, which a floating-point distribution does not promise.
+double QtPlatform::randomFraction() { return static_cast<double>(random_() >> 11) * 0x1.0p-53; }

@@ -1,0 +1,67 @@
+// Presses on the board become the rules' board-press event with the forms' button and key codes
+// and the position in board pixels; releases and presses on a disabled board do not.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+#include <vector>
+
+#include "window/board_press.h"
+
+namespace {
+
+struct Press {
+  std::int16_t button, shift;
+  float x, y;
+  bool operator==(const Press&) const = default;
+};
+
+class BoardPressTest : public testing::Test {
+ protected:
+  void SetUp() override { board.setFixedSize(663, 304); }
+  QWidget board;
+  std::vector<Press> seen;
+  BoardPress press{board, [this](std::int16_t b, std::int16_t s, float x, float y) {
+                     seen.push_back({b, s, x, y});
+                   }};
+};
+
+struct Case {
+  Qt::MouseButton button;
+  Qt::KeyboardModifiers keys;
+  QPoint at;
+  Press expected;
+};
+
+const Case Cases[] = {
+    {Qt::LeftButton, {}, {0, 1}, {1, 0, 0, 1}},
+    {Qt::RightButton, Qt::ShiftModifier, {662, 303}, {2, 1, 662, 303}},
+    {Qt::MiddleButton, Qt::ControlModifier, {51, 76}, {4, 2, 51, 76}},
+    {Qt::LeftButton, Qt::AltModifier | Qt::ShiftModifier, {50, 75}, {1, 5, 50, 75}},
+};
+
+TEST_F(BoardPressTest, EveryButtonsPressIsHandedOnWithItsCodesAndPosition) {
+  for (const Case& c : Cases) {
+    seen.clear();
+    QTest::mousePress(&board, c.button, c.keys, c.at);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], c.expected) << "at " << c.at.x() << "," << c.at.y();
+    QTest::mouseRelease(&board, c.button, c.keys, c.at);
+    EXPECT_EQ(seen.size(), 1u) << "a release was handed on";
+  }
+}
+
+TEST_F(BoardPressTest, DisabledBoardHandsNothingOn) {
+  board.setEnabled(false);
+  QTest::mouseClick(&board, Qt::LeftButton, {}, {10, 10});
+  EXPECT_TRUE(seen.empty());
+}
+
+// Qt turns the second press of a quick double click into a double-click event.
+TEST_F(BoardPressTest, BothPressesOfADoubleClickCount) {
+  QTest::mouseClick(&board, Qt::LeftButton, {}, {10, 10});
+  QTest::mouseDClick(&board, Qt::LeftButton, {}, {10, 10});
+  EXPECT_EQ(seen.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// The table window's life: building it, its load event, its buttons and its close box.
+#include "window/frm_main.h"
+
+#include <QCloseEvent>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/platform.h"
+#include "window/frm_option.h"
+#include "window/frm_version.h"
+
+namespace {
+
+constexpr char Quit_Prompt[] = "終了しますか？";
+constexpr char Quit_Title[] = "終了確認";
+
+// Long enough for any display to map a window, short enough never to seem stuck.
+constexpr int Expose_Wait_Ms = 2000;
+
+// Lets the window system map and expose the window, handling no input meanwhile: the load
+// event is still running and no handler of the window may run before it ends.
+void Wait_Until_Exposed(QWidget& window) {
+  const QDeadlineTimer deadline(Expose_Wait_Ms);
+  QTimer wake;
+  wake.setSingleShot(true);
+  while (window.windowHandle() != nullptr && !window.windowHandle()->isExposed() &&
+         !deadline.hasExpired()) {
+    wake.start(std::chrono::milliseconds(deadline.remainingTime()));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::WaitForMoreEvents);
+  }
+}
+
+}  // namespace
+
+frm_Main::frm_Main(Module1& tables, Platform& platform)
+    : QWidget(nullptr),
+      t_(tables),
+      platform_(platform),
+      Pic_DispCards(new PictureSurface(CardPainter::Board_Size, this)),
+      Pic_PutCards{new PictureSurface(CardPainter::Pile_Size, this),
+                   new PictureSurface(CardPainter::Pile_Size, this)},
+      painter_(*Pic_DispCards, *Pic_PutCards[0], *Pic_PutCards[1]),
+      game_(tables, *this, platform),
+      board_press_(*Pic_DispCards,
+                   [this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
+                     game_.Pic_DispCards_MouseDown(Button, Shift, X, Y);
+                   }) {
+  Build_Window();
+  Connect_Events();
+}
+
+void frm_Main::Connect_Events() {
+  connect(Cmd_Restart, &QPushButton::clicked, this, [this] { game_.Cmd_Restart_Click(); });
+  connect(Cmd_Quit, &QPushButton::clicked, this, [this] { Cmd_Quit_Click(); });
+  connect(Cmd_Setup, &QPushButton::clicked, this, [this] { Cmd_Setup_Click(); });
+  connect(Cmd_Ver, &QPushButton::clicked, this, [this] { Cmd_Ver_Click(); });
+}
+
+void frm_Main::Form_Load() {
+  game_.Form_Load([this] { Show_Window(); });
+}
+
+// Centred on the screen, on it and painted in its initial look before the start-up goes on.
+void frm_Main::Show_Window() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect place(QPoint(0, 0), size());
+    place.moveCenter(screen->availableGeometry().center());
+    // The client area is centred; the window system puts its frame around it.
+    setGeometry(place);
+  }
+  show();
+  Wait_Until_Exposed(*this);
+  repaint();
+}
+
+void frm_Main::closeEvent(QCloseEvent* event) {
+  event->accept();
+  platform_.endProgram();
+}
+
+void frm_Main::Cmd_Quit_Click() {
+  if (platform_.ask(Quit_Prompt, Quit_Title, Buttons::YesNo) == Answer::Yes) {
+    platform_.endProgram();
+  }
+}
+
+void frm_Main::Cmd_Setup_Click() {
+  frm_Option dialog(t_, *Lbl_PlayerName, *Lbl_ComName, this);
+  dialog.exec();
+}
+
+void frm_Main::Cmd_Ver_Click() {
+  frm_Version box(this);
+  box.exec();
+}
