@@ -15,3 +15,5 @@ inline constexpr char Prompt_Second_Card[] = "２枚目を選択してね";
 inline constexpr char Prompt_Look[] = "覚えたら、画面をクリックしてね";
 inline constexpr char Prompt_Computer_Suffix[] = "の番です";
 inline constexpr char Com_Name_Prefix[] = "COM-LV";
+// The player's name until one is saved, and the name an empty name box saves.
+inline constexpr char Player_Name_Default[] = "YOU";

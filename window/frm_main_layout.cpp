@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "assets/asset_paths.h"
 #include "game/prompts.h"
 #include "window/frm_main.h"
 #include "window/japanese_fonts.h"
@@ -15,11 +16,8 @@ namespace {
 constexpr char Caption_Setup[] = "設定(&O)";
 constexpr char Caption_Quit[] = "終了(&Q)";
 constexpr char Caption_Ver[] = "Ver";
-constexpr char Caption_Player[] = "YOU";
 constexpr char Caption_Com[] = "COM-LV3";
 constexpr char Caption_Point[] = "0";
-constexpr char Icon16_Path[] = ":/assets/icon16.png";
-constexpr char Icon32_Path[] = ":/assets/icon32.png";
 
 constexpr QSize Client_Size(678, 527);
 const QColor Ground_Colour(255, 255, 192);
@@ -93,8 +91,8 @@ void frm_Main::Build_Window() {
   setPalette(palette);
   setAutoFillBackground(true);
   QIcon icon;
-  icon.addFile(QString::fromLatin1(Icon16_Path));
-  icon.addFile(QString::fromLatin1(Icon32_Path));
+  icon.addFile(QString::fromLatin1(Asset_Paths::Icon16));
+  icon.addFile(QString::fromLatin1(Asset_Paths::Icon32));
   setWindowIcon(icon);
 
   Pic_DispCards->move(4, 36);
@@ -124,7 +122,7 @@ void frm_Main::Build_Labels() {
   Lbl_PlayerName = Make_Label(this, "Lbl_PlayerName", {8, 356, 113, 25}, name_font, centred);
   Set_Colours(*Lbl_PlayerName, &name_ground, Player_Text);
   Single_Line_Frame(*Lbl_PlayerName);
-  Lbl_PlayerName->setText(QString::fromUtf8(Caption_Player));
+  Lbl_PlayerName->setText(QString::fromUtf8(Player_Name_Default));
 
   Lbl_ComName = Make_Label(this, "Lbl_ComName", {8, 436, 113, 25}, name_font, centred);
   Set_Colours(*Lbl_ComName, &name_ground, Com_Text);

@@ -22,8 +22,6 @@ namespace {
 constexpr char Label1_Text[] = "プレイヤーの名前（最大８バイト）";
 constexpr char Label2_Text[] = "コンピュータレベル";
 constexpr char Label3_Text[] = "先攻・後攻 選択（プレイヤー）";
-// The name box's text before load, and the name that an empty box saves.
-constexpr char Default_Name[] = "YOU";
 constexpr char Save_Text[] = "保存";
 constexpr char Cancel_Text[] = "キャンセル";
 constexpr const char* Level_Texts[] = {nullptr,
@@ -116,7 +114,7 @@ void frm_Option::Build_Controls() {
   client_->setGeometry(Border_Width, Border_Width, Client_Width, Client_Height);
 
   Make_Label(client_, "Label1", Label1_Text, {16, 12, 213, 13});
-  Txt_PlayerName = new QLineEdit(QString::fromUtf8(Default_Name), client_);
+  Txt_PlayerName = new QLineEdit(QString::fromUtf8(Player_Name_Default), client_);
   Txt_PlayerName->setObjectName(QStringLiteral("Txt_PlayerName"));
   Txt_PlayerName->setFont(Japanese_Font(Ms_Gothic, 9, false, false));
   Txt_PlayerName->setValidator(new NameByteLimit(Name_Max_Bytes, Txt_PlayerName));
@@ -193,7 +191,7 @@ void frm_Option::Opt_Sente_Click(int Index) {
 
 void frm_Option::Cmd_Save_Click() {
   const QString name = Txt_PlayerName->text();
-  Lbl_PlayerName_.setText(name.isEmpty() ? QString::fromUtf8(Default_Name) : name);
+  Lbl_PlayerName_.setText(name.isEmpty() ? QString::fromUtf8(Player_Name_Default) : name);
   const std::string level = std::to_string(t_.Com_Level);
   Lbl_ComName_.setText(QString::fromUtf8(Com_Name_Prefix) + QString::fromStdString(level));
   Put_Ini(t_.Ini_File, Level_Section, Level_Key, level);

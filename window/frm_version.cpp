@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "assets/asset_paths.h"
 #include "window/centre_on_owner.h"
 #include "window/japanese_fonts.h"
 
@@ -19,7 +20,6 @@ constexpr char Label4_Text[] = "このプログラムは MIT ライセンスの�
 constexpr char Label5_Text[] = "Pairmind";
 constexpr char Label6_Text[] = "Pairmind bug tracker";
 constexpr char Close_Text[] = "閉じる";
-constexpr char Icon_Resource[] = ":/assets/icon32.png";
 
 constexpr int Client_Width = 345;
 constexpr int Client_Height = 165;
@@ -65,7 +65,7 @@ frm_Version::frm_Version(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
 
   auto* Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setPixmap(QPixmap(QString::fromLatin1(Icon_Resource)));
+  Image1->setPixmap(QPixmap(QString::fromLatin1(Asset_Paths::Icon32)));
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setGeometry(32, 24, 32, 32);
 
