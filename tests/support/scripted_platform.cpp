@@ -1,6 +1,8 @@
 // A platform whose pauses only record themselves, and whose answers and draws come from a script.
 #include "tests/support/scripted_platform.h"
 
+#include "tests/support/scripted_answers.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,13 +18,7 @@ Answer ScriptedPlatform::ask(const std::string& prompt, const std::string& title
   trace_.push_back("ask [" + title + "] " + prompt + (buttons == Buttons::Ok ? " (OK)" : ""));
   if (buttons == Buttons::Ok) return Answer::Ok;
   if (answers.empty() && answerer) return answerer(prompt);
-  if (answers.empty()) {
-    ADD_FAILURE() << "unscripted question: " << prompt;
-    return Answer::No;
-  }
-  const Answer a = answers.front();
-  answers.pop_front();
-  return a;
+  return Next_Scripted_Answer(answers, prompt);
 }
 
 void ScriptedPlatform::endProgram() {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tests/support/scripted_answers.h"
+
 namespace {
 
 // A pause of 1000 ms lasts 1 ms.
@@ -20,13 +22,7 @@ Answer WindowTestPlatform::ask(const std::string& prompt, const std::string& tit
   questions.push_back({prompt, title, buttons});
   if (on_ask) on_ask();
   if (buttons == Buttons::Ok) return Answer::Ok;
-  if (answers.empty()) {
-    ADD_FAILURE() << "unscripted question: " << prompt;
-    return Answer::No;
-  }
-  const Answer a = answers.front();
-  answers.pop_front();
-  return a;
+  return Next_Scripted_Answer(answers, prompt);
 }
 
 void WindowTestPlatform::endProgram() {
