@@ -131,6 +131,10 @@ std::string IniText::lineEnd() const {
 
 void IniText::insertLine(std::size_t at, std::string body) {
   const std::string end = lineEnd();
-  if (at > 0 && lines_[at - 1].end.empty()) lines_[at - 1].end = end;
+  if (at > 0 && lines_[at - 1].end.empty()) {
+    // A last line ending in a lone CR would lose that CR to a following LF when read again.
+    const std::string& before = lines_[at - 1].body;
+    lines_[at - 1].end = !before.empty() && before.back() == '\r' ? "\r\n" : end;
+  }
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(body), end});
 }

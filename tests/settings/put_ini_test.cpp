@@ -45,6 +45,8 @@ const WriteCase Write_Cases[] = {
      "[COMLEVEL]\nLEVEL=3\n[KOUSYU]\nKOUSYU=1\n"},
     {"AppendsAfterMissingFinalNewline", "[COMLEVEL]\r\nLEVEL=3", "KOUSYU", "KOUSYU", "1",
      "[COMLEVEL]\r\nLEVEL=3\r\n[KOUSYU]\r\nKOUSYU=1\r\n"},
+    {"KeepsALoneCrEndingTheLastLine", "[COMLEVEL]\nLEVEL=3\nNOTE=x\r", "KOUSYU", "KOUSYU", "1",
+     "[COMLEVEL]\nLEVEL=3\nNOTE=x\r\r\n[KOUSYU]\nKOUSYU=1\n"},
     {"KeyOfOtherSectionUntouched", "[KOUSYU]\nLEVEL=9\n", "COMLEVEL", "LEVEL", "2",
      "[KOUSYU]\nLEVEL=9\n[COMLEVEL]\nLEVEL=2\n"},
 };

@@ -1,0 +1,97 @@
+// The fuzzer's own reading of an INI text, written apart from the store to check it against.
+#include "fuzz/ini_reference.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t Reply_Bytes = 1023;
+
+std::string_view Strip(std::string_view s) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::size_t from = 0;
+  std::size_t to = s.size();
+  while (from < to && blank(s[from])) ++from;
+  while (to > from && blank(s[to - 1])) --to;
+  return s.substr(from, to - from);
+}
+
+char Fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c; }
+
+}  // namespace
+
+std::vector<RefLine> Ref_Lines(std::string_view text) {
+  std::vector<RefLine> lines;
+  while (!text.empty()) {
+    const std::size_t lf = text.find('\n');
+    if (lf == std::string_view::npos) {
+      lines.push_back({std::string(text), ""});
+      break;
+    }
+    std::string_view body = text.substr(0, lf);
+    std::string end = "\n";
+    if (!body.empty() && body.back() == '\r') {
+      body.remove_suffix(1);
+      end = "\r\n";
+    }
+    lines.push_back({std::string(body), end});
+    text.remove_prefix(lf + 1);
+  }
+  return lines;
+}
+
+bool Ref_Same_Name(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return Fold(x) == Fold(y); });
+}
+
+std::optional<std::string_view> Ref_Section(std::string_view body) {
+  const std::string_view line = Strip(body);
+  if (line.substr(0, 1) != "[") return std::nullopt;
+  const std::size_t close = line.find(']');
+  if (close == std::string_view::npos) return std::nullopt;
+  return Strip(line.substr(1, close - 1));
+}
+
+std::optional<std::string_view> Ref_Key(std::string_view body) {
+  const std::string_view line = Strip(body);
+  if (line.empty() || line[0] == ';' || Ref_Section(body)) return std::nullopt;
+  const std::size_t equals = body.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  return Strip(body.substr(0, equals));
+}
+
+std::optional<std::size_t> Ref_Find_Section(const std::vector<RefLine>& lines,
+                                            std::string_view section) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto name = Ref_Section(lines[i].body);
+    if (name && Ref_Same_Name(*name, section)) return i;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> Ref_Find_Key(const std::vector<RefLine>& lines, std::string_view section,
+                                        std::string_view key) {
+  std::optional<std::string_view> current;  // no section before the first section line
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (const auto name = Ref_Section(lines[i].body)) {
+      current = name;
+      continue;
+    }
+    const auto found = Ref_Key(lines[i].body);
+    if (current && Ref_Same_Name(*current, section) && found && Ref_Same_Name(*found, key)) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string Ref_Value(const std::vector<RefLine>& lines, std::string_view section,
+                      std::string_view key) {
+  const auto at = Ref_Find_Key(lines, section, key);
+  if (!at) return {};
+  const std::string_view body = lines[*at].body;
+  std::string_view value = Strip(body.substr(body.find('=') + 1));
+  value = value.substr(0, std::min(value.find('\0'), Reply_Bytes));
+  return std::string(value);
+}

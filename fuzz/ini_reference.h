@@ -1,0 +1,40 @@
+// The fuzzer's own reading of an INI text, written apart from the store to check it against.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One line of the text: its bytes without the line end, and the line end ("\r\n", "\n", or
+// empty for a last line that has none).
+struct RefLine {
+  std::string body;
+  std::string end;
+};
+
+std::vector<RefLine> Ref_Lines(std::string_view text);
+
+// ASCII letters match whatever their case; every other byte only itself.
+bool Ref_Same_Name(std::string_view a, std::string_view b);
+
+// The name of a section line "[name]" (blanks around the line and the name dropped).
+std::optional<std::string_view> Ref_Section(std::string_view body);
+
+// The key of an entry line "key=value" inside a section; comments (';'), blank lines, section
+// lines and lines without '=' have none.
+std::optional<std::string_view> Ref_Key(std::string_view body);
+
+// The first line that starts a section of that name.
+std::optional<std::size_t> Ref_Find_Section(const std::vector<RefLine>& lines,
+                                            std::string_view section);
+
+// The first line of that key inside any section of that name.
+std::optional<std::size_t> Ref_Find_Key(const std::vector<RefLine>& lines, std::string_view section,
+                                        std::string_view key);
+
+// What a read of that key must give: the value without surrounding blanks, cut at its first NUL
+// and to 1023 bytes; the empty text when the key is missing.
+std::string Ref_Value(const std::vector<RefLine>& lines, std::string_view section,
+                      std::string_view key);
