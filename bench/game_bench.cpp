@@ -1,7 +1,9 @@
 // Timing of the rules alone: whole games per second, and one try of the computer.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include "game/game.h"
 #include "tests/game/player_bot.h"
@@ -43,19 +45,29 @@ void BM_WholeGame(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeGame)->DenseRange(1, 5);
 
-// One computer try from a fresh deal: the scan, two cards and the miss.
+// One computer try from a fresh deal: the scan, two cards and the miss. The deals are made
+// beforehand (a shuffle costs a hundred times a try) and the try alone is timed by hand, since
+// pausing the library's timer costs about a microsecond, more than the try itself.
 void BM_ComThinkingTry(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  constexpr std::size_t Deals = 64;
   Table table;
   table.t.Com_Level = 3;
-  for (auto _ : state) {
-    state.PauseTiming();
+  std::vector<Module1> deals;
+  for (std::size_t i = 0; i < Deals; ++i) {
     table.game.Next_Stage();
     table.t.Com_Turn = 1;
-    state.ResumeTiming();
+    deals.push_back(table.t);
+  }
+  std::size_t next = 0;
+  for (auto _ : state) {
+    table.t = deals[next++ % Deals];
+    const Clock::time_point start = Clock::now();
     table.game.Com_Thinking();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
   }
 }
-BENCHMARK(BM_ComThinkingTry);
+BENCHMARK(BM_ComThinkingTry)->UseManualTime();
 
 }  // namespace
 

@@ -1,0 +1,56 @@
+// Tests on a window's pixels that tell whether its first picture is complete on the screen.
+#include "bench/painted_checks.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+constexpr int Cell_Width = 51;
+constexpr int Cell_Height = 76;
+constexpr std::uint32_t Rgb_Mask = 0x00FFFFFF;
+constexpr std::uint32_t Table_Green = 0x0000FF00;
+// A shrunk back keeps hundreds of red pixels; a stray few would not be a back.
+constexpr int Min_Red_Pixels = 200;
+
+std::uint32_t At(const PixelBlock& b, int x, int y) {
+  return b.pixels[static_cast<std::size_t>(y * b.stride + x)] & Rgb_Mask;
+}
+
+bool Reddish(std::uint32_t p) {
+  const auto r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+  return r >= 160 && g <= 96 && b <= 96;
+}
+
+}  // namespace
+
+bool Board_Shows_52_Backs(const PixelBlock& board) {
+  if (board.width < 13 * Cell_Width || board.height < 4 * Cell_Height) return false;
+  int red = 0;
+  for (int y = 0; y < Cell_Height; ++y) {
+    for (int x = 0; x < Cell_Width; ++x) {
+      const std::uint32_t p = At(board, x, y);
+      if (p == Table_Green) return false;
+      if (Reddish(p)) ++red;
+    }
+  }
+  if (red < Min_Red_Pixels) return false;
+  for (int cell = 1; cell < 52; ++cell) {
+    const int x0 = (cell % 13) * Cell_Width, y0 = (cell / 13) * Cell_Height;
+    for (int y = 0; y < Cell_Height; ++y) {
+      for (int x = 0; x < Cell_Width; ++x) {
+        if (At(board, x0 + x, y0 + y) != At(board, x, y)) return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool All_Of_Colour(const PixelBlock& block, std::uint32_t rgb) {
+  for (int y = 0; y < block.height; ++y) {
+    for (int x = 0; x < block.width; ++x) {
+      if (At(block, x, y) != (rgb & Rgb_Mask)) return false;
+    }
+  }
+  return true;
+}
