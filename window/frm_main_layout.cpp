@@ -8,6 +8,7 @@
 
 #include "assets/asset_paths.h"
 #include "game/prompts.h"
+#include "window/access_key_button.h"
 #include "window/frm_main.h"
 #include "window/japanese_fonts.h"
 
@@ -59,7 +60,7 @@ void Single_Line_Frame(QLabel& label) {
 }
 
 QPushButton* Make_Button(QWidget* parent, const char* name, const char* caption, QRect place) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  auto* button = new AccessKeyButton(QString::fromUtf8(caption), parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(place);
   // No default button: Return does not click anything.

@@ -84,8 +84,21 @@ TEST_F(MainWindowTest, AccessKeyPressesItsButtonOnlyWhileEnabled) {
   QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::AltModifier);
   EXPECT_EQ(restart.count(), 1);
   QSignalSpy quit(&Button("Cmd_Quit"), &QAbstractButton::pressed);
+  platform.answers.push_back(Answer::No);
   QTest::keyClick(window.windowHandle(), Qt::Key_Q, Qt::AltModifier);
   EXPECT_EQ(quit.count(), 1);
+}
+
+// A late click could start a game behind a modal dialog, or open a second dialog.
+TEST_F(MainWindowTest, AccessKeyClicksAtOnce) {
+  QSignalSpy restart(&Button("Cmd_Restart"), &QAbstractButton::clicked);
+  QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(restart.count(), 1);
+  EXPECT_EQ(window.Get_Caption(Element::Cmd_Restart), "ゲーム中止(&S)");
+  platform.answers.push_back(Answer::No);
+  QTest::keyClick(window.windowHandle(), Qt::Key_Q, Qt::AltModifier);
+  ASSERT_EQ(platform.questions.size(), 1u);
+  EXPECT_EQ(platform.questions[0].prompt, "終了しますか？");
 }
 
 TEST_F(MainWindowTest, QuitAnsweredNoAsksOnceAndChangesNothing) {
