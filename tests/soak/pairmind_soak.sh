@@ -422,6 +422,8 @@ widen_band() {
 wind_down() {
   local i
   phase=final
+  # A refused click of the last random event must not count against the wind-down's own.
+  forbidden_box=''
   log "wind-down"
   while clock && ((NOW < hard_end)); do
     handle_windows
