@@ -34,8 +34,6 @@ class Game {
   void Memory_Card(std::int16_t Target, std::int16_t Pos_X, std::int16_t Pos_Y);
   void Com_Thinking();
 
-  Module1& Tables() { return t_; }
-
  private:
   void Start_Up();
 

@@ -12,15 +12,13 @@
 namespace {
 
 constexpr std::int16_t Memory_Rates[] = {5, 25, 50, 75, 99};
-constexpr std::int16_t First_Run_Level_Value = 3;
-constexpr std::int16_t First_Run_Side_Value = 0;
 
 // A hand-edited file or a missing key can bring values the game has no place for; those fall
 // back to the first-run values so that nothing indexes outside the tables.
 std::int16_t Read_Number(const std::string& text, std::int16_t low, std::int16_t high,
-                         std::int16_t fallback) {
+                         const char* First_Run_Value) {
   const auto n = Settings_Number(text);
-  return n && *n >= low && *n <= high ? *n : fallback;
+  return n && *n >= low && *n <= high ? *n : *Settings_Number(First_Run_Value);
 }
 
 }  // namespace
@@ -43,12 +41,12 @@ void Game::Start_Up() {
   Card_Setting(t_, platform_);
   t_.Turn_Step = 1;
 
-  t_.Kousyu = Read_Number(Get_Ini(t_.Ini_File, Side_Section, Side_Key), 0, 1, First_Run_Side_Value);
+  t_.Kousyu = Read_Number(Get_Ini(t_.Ini_File, Side_Section, Side_Key), 0, 1, First_Run_Side);
   t_.Com_Turn = t_.Kousyu;
 
   const std::string level = Get_Ini(t_.Ini_File, Level_Section, Level_Key);
   view_.Set_Caption(Element::Lbl_ComName, Com_Name_Prefix + level);
-  t_.Com_Level = Read_Number(level, 1, 5, First_Run_Level_Value);
+  t_.Com_Level = Read_Number(level, 1, 5, First_Run_Level);
 
   for (int l = 1; l <= 5; ++l) t_.Memory_Rate(l) = Memory_Rates[l - 1];
   view_.Set_Caption(Element::Lbl_Msg, Prompt_Waiting);

@@ -8,16 +8,16 @@
 
 #include "assets/asset_paths.h"
 #include "game/prompts.h"
-#include "window/access_key_button.h"
+#include "settings/settings_keys.h"
 #include "window/frm_main.h"
 #include "window/japanese_fonts.h"
+#include "window/push_button.h"
 
 namespace {
 
 constexpr char Caption_Setup[] = "設定(&O)";
 constexpr char Caption_Quit[] = "終了(&Q)";
 constexpr char Caption_Ver[] = "Ver";
-constexpr char Caption_Com[] = "COM-LV3";
 constexpr char Caption_Point[] = "0";
 
 constexpr QSize Client_Size(678, 527);
@@ -57,16 +57,6 @@ void Set_Colours(QLabel& label, const QColor* ground, const QColor& text) {
 void Single_Line_Frame(QLabel& label) {
   label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
   label.setLineWidth(1);
-}
-
-QPushButton* Make_Button(QWidget* parent, const char* name, const char* caption, QRect place) {
-  auto* button = new AccessKeyButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(place);
-  // No default button: Return does not click anything.
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  return button;
 }
 
 // A solid fill, with an outline in the system's window-text colour where the shape has one.
@@ -128,7 +118,8 @@ void frm_Main::Build_Labels() {
   Lbl_ComName = Make_Label(this, "Lbl_ComName", {8, 436, 113, 25}, name_font, centred);
   Set_Colours(*Lbl_ComName, &name_ground, Com_Text);
   Single_Line_Frame(*Lbl_ComName);
-  Lbl_ComName->setText(QString::fromUtf8(Caption_Com));
+  // The first-run level until the start-up has read the settings.
+  Lbl_ComName->setText(QString::fromUtf8(Com_Name_Prefix) + QString::fromLatin1(First_Run_Level));
 
   // Transparent ground: the blue panel shows around the digits.
   Lbl_Point[0] = Make_Label(this, "Lbl_Point(0)", {12, 388, 105, 37}, point_font, centred);
@@ -140,10 +131,10 @@ void frm_Main::Build_Labels() {
 }
 
 void frm_Main::Build_Buttons() {
-  Cmd_Restart = Make_Button(this, "Cmd_Restart", Caption_Start, {360, 4, 89, 25});
-  Cmd_Setup = Make_Button(this, "Cmd_Setup", Caption_Setup, {452, 4, 89, 25});
-  Cmd_Quit = Make_Button(this, "Cmd_Quit", Caption_Quit, {544, 4, 89, 25});
-  Cmd_Ver = Make_Button(this, "Cmd_Ver", Caption_Ver, {636, 4, 37, 25});
+  Cmd_Restart = Make_Push_Button(this, "Cmd_Restart", Caption_Start, {360, 4, 89, 25});
+  Cmd_Setup = Make_Push_Button(this, "Cmd_Setup", Caption_Setup, {452, 4, 89, 25});
+  Cmd_Quit = Make_Push_Button(this, "Cmd_Quit", Caption_Quit, {544, 4, 89, 25});
+  Cmd_Ver = Make_Push_Button(this, "Cmd_Ver", Caption_Ver, {636, 4, 37, 25});
   setTabOrder(Cmd_Restart, Cmd_Setup);
   setTabOrder(Cmd_Setup, Cmd_Quit);
   setTabOrder(Cmd_Quit, Cmd_Ver);

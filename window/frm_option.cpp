@@ -16,6 +16,7 @@
 #include "window/centre_on_owner.h"
 #include "window/japanese_fonts.h"
 #include "window/name_byte_limit.h"
+#include "window/push_button.h"
 
 namespace {
 
@@ -77,16 +78,6 @@ QRadioButton* Make_Option(QWidget* frame, QButtonGroup* group, QString name, con
   return button;
 }
 
-QPushButton* Make_Button(QWidget* parent, const char* name, const char* text, QRect place) {
-  auto* button = new QPushButton(QString::fromUtf8(text), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  // Neither button answers Enter: a dialog makes its buttons auto-default unless told not to.
-  button->setAutoDefault(false);
-  button->setDefault(false);
-  button->setGeometry(place);
-  return button;
-}
-
 }  // namespace
 
 frm_Option::frm_Option(Module1& tables, QLabel& Lbl_PlayerName, QLabel& Lbl_ComName, QWidget* owner)
@@ -138,8 +129,8 @@ void frm_Option::Build_Controls() {
                     {4, 4 + 20 * i, 201, 17});
   }
 
-  Cmd_Save = Make_Button(client_, "Cmd_Save", Save_Text, {64, 264, 73, 25});
-  Cmd_Cancel = Make_Button(client_, "Cmd_Cancel", Cancel_Text, {140, 264, 73, 25});
+  Cmd_Save = Make_Push_Button(client_, "Cmd_Save", Save_Text, {64, 264, 73, 25});
+  Cmd_Cancel = Make_Push_Button(client_, "Cmd_Cancel", Cancel_Text, {140, 264, 73, 25});
 
   Opt_Commlevel[Preset_Level]->setChecked(true);
   Opt_Sente[Preset_Side]->setChecked(true);

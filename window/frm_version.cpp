@@ -9,6 +9,7 @@
 #include "assets/asset_paths.h"
 #include "window/centre_on_owner.h"
 #include "window/japanese_fonts.h"
+#include "window/push_button.h"
 
 namespace {
 
@@ -81,12 +82,7 @@ frm_Version::frm_Version(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
              Japanese_Font(Ms_PGothic, 12, false, false), &Blue_Text, left);
   Make_Label(this, "Label6", Label6_Text, {108, 136, 121, 13}, plain, &Blue_Text, left);
 
-  auto* cmd_Close = new QPushButton(QString::fromUtf8(Close_Text), this);
-  cmd_Close->setObjectName(QStringLiteral("cmd_Close"));
-  // Enter does not close the box: a dialog makes its buttons auto-default unless told not to.
-  cmd_Close->setAutoDefault(false);
-  cmd_Close->setDefault(false);
-  cmd_Close->setGeometry(288, 128, 49, 25);
+  QPushButton* cmd_Close = Make_Push_Button(this, "cmd_Close", Close_Text, {288, 128, 49, 25});
   connect(cmd_Close, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
   cmd_Close->setFocus();
 }

@@ -4,8 +4,7 @@
 # round trip that the program must answer within 2 s.
 # Usage: pairmind_soak.sh <pairmind> <x_ping> <x_close_request>
 # Environment: SOAK_SECONDS (default 120), SOAK_SEED (default: random), SOAK_KEEP=1 keeps the
-# temporary folder after a pass, SOAK_KEY_GAP_MS (default 0) waits that long after each access
-# key. The script starts its own X server with xvfb-run.
+# temporary folder after a pass. The script starts its own X server with xvfb-run.
 set -uo pipefail
 
 if [ -z "${PAIRMIND_SOAK_STARTED_MS:-}" ]; then
@@ -24,8 +23,6 @@ close_tool=$(realpath "$3")
 soak_seconds=${SOAK_SECONDS:-120}
 [[ $soak_seconds =~ ^[0-9]+$ ]] && ((soak_seconds >= 20)) ||
   { echo "SOAK_SECONDS must be a whole number of at least 20" >&2; exit 2; }
-key_gap_ms=${SOAK_KEY_GAP_MS:-0}
-[[ $key_gap_ms =~ ^[0-9]+$ ]] || { echo "SOAK_KEY_GAP_MS must be a whole number" >&2; exit 2; }
 seed=${SOAK_SEED:-$((RANDOM * 32768 + RANDOM))}
 RANDOM=$seed
 
@@ -333,13 +330,12 @@ click_button() {
   last_event="a click on $1"
 }
 
-# An access key clicks its button only after a short animation; an event sent within that
-# time may change what the click finds.
+# An access key clicks its button at once; the event sent right after it checks that no late
+# click follows.
 access_key() {
   keys "alt+$1"
   ((events++)) || true
   last_event="Alt+${1^^}"
-  ((key_gap_ms > 0)) && sleep "$((key_gap_ms / 1000)).$(printf '%03d' $((key_gap_ms % 1000)))"
   return 0
 }
 
@@ -452,7 +448,7 @@ wind_down() {
   expect_exit "the close request"
 }
 
-echo "soak: $soak_seconds s, seed $seed, access-key gap $key_gap_ms ms, folder $work"
+echo "soak: $soak_seconds s, seed $seed, folder $work"
 launch
 while clock && ((NOW < soak_end)); do
   handle_windows

@@ -1,7 +1,8 @@
-// A push button whose access key clicks it at once, and only while it is enabled.
+// The push buttons of the program's windows: no default button, access keys that click at once.
 #pragma once
 
 #include <QPushButton>
+#include <QRect>
 
 // Qt's own access key presses the button and clicks it 100 ms later, without looking again at
 // whether the button is still enabled: by then a handler may have disabled it or opened a modal
@@ -13,3 +14,7 @@ class AccessKeyButton : public QPushButton {
  protected:
   bool event(QEvent* event) override;
 };
+
+// A button named name with the caption at place; neither default nor auto-default, so Return
+// clicks nothing (a dialog makes its buttons auto-default unless told not to).
+QPushButton* Make_Push_Button(QWidget* parent, const char* name, const char* caption, QRect place);

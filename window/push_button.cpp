@@ -1,0 +1,22 @@
+// The push buttons of the program's windows: no default button, access keys that click at once.
+#include "window/push_button.h"
+
+#include <QShortcutEvent>
+
+bool AccessKeyButton::event(QEvent* event) {
+  if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+    return QPushButton::event(event);
+  }
+  // An access key held back during a pause arrives later, maybe when the button is disabled.
+  if (isEnabled()) click();
+  return true;
+}
+
+QPushButton* Make_Push_Button(QWidget* parent, const char* name, const char* caption, QRect place) {
+  auto* button = new AccessKeyButton(QString::fromUtf8(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(place);
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return button;
+}
