@@ -1,4 +1,4 @@
-// Draws the card sheet and the icon and writes them as the program's asset files.
+// Draws the card sheet and the icon in every size and writes them as the program's asset files.
 // Run by hand when the pictures change: pairmind_draw_assets [output folder].
 #include <QFile>
 #include <QFontDatabase>
@@ -22,6 +22,8 @@ constexpr int Sheet_Columns = 14;
 constexpr int Sheet_Rows = 4;
 constexpr int Ranks = 13;
 constexpr std::array<Suit, 4> Sheet_Suits = {Suit::Spade, Suit::Heart, Suit::Diamond, Suit::Club};
+// 16 and 32 are the window's and the program file's icon; every size is the desktop's icon.
+constexpr std::array Icon_Sizes = {PAIRMIND_ICON_SIZES};
 const char* const Index_Font_File = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 QImage Draw_Sheet() {
@@ -64,18 +66,16 @@ int main(int argc, char** argv) {
   const QList<QRgb> palette = Picture_Palette();
 
   const QImage sheet = To_Indexed(Draw_Sheet(), palette);
-  const QImage icon16 = To_Indexed(Draw_Icon(16), palette);
-  const QImage icon32 = To_Indexed(Draw_Icon(32), palette);
-
   bool ok =
       sheet.save(dir + QStringLiteral("/cards.bmp"), "BMP") || Fail(QStringLiteral("cards.bmp"));
-  ok = (icon16.save(dir + QStringLiteral("/icon16.png"), "PNG") ||
-        Fail(QStringLiteral("icon16.png"))) &&
-       ok;
-  ok = (icon32.save(dir + QStringLiteral("/icon32.png"), "PNG") ||
-        Fail(QStringLiteral("icon32.png"))) &&
-       ok;
-  ok = (Write(dir + QStringLiteral("/pairmind.ico"), Ico_File({icon16, icon32})) ||
+  QList<QImage> window_icons;
+  for (int size : Icon_Sizes) {
+    const QImage icon = To_Indexed(Draw_Icon(size), palette);
+    const QString name = QStringLiteral("icon%1.png").arg(size);
+    ok = (icon.save(dir + QLatin1Char('/') + name, "PNG") || Fail(name)) && ok;
+    if (size <= 32) window_icons.append(icon);
+  }
+  ok = (Write(dir + QStringLiteral("/pairmind.ico"), Ico_File(window_icons)) ||
         Fail(QStringLiteral("pairmind.ico"))) &&
        ok;
   return ok ? 0 : 1;

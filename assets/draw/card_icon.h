@@ -3,5 +3,7 @@
 
 #include <QImage>
 
-// A size x size picture (16 or 32), ARGB; the caller maps it onto the palette.
+// A size x size picture of the icon, ARGB; the caller maps it onto the palette. 16 is set pixel
+// by pixel, other sizes below 128 follow the 32-pixel drawing and 128 and up the 128-pixel one,
+// each drawn at that size rather than scaled from a smaller picture.
 QImage Draw_Icon(int size);
