@@ -8,6 +8,10 @@
 #include "window/japanese_ui_font.h"
 
 int main(int argc, char** argv) {
+  // The name gives the per-user settings folder and, under X, the window's class that the
+  // desktop entry names; the desktop file name ties the window to that entry under Wayland.
+  QCoreApplication::setApplicationName(QStringLiteral(PAIRMIND_APP_NAME));
+  QGuiApplication::setDesktopFileName(QStringLiteral(PAIRMIND_APP_ID));
   QApplication app(argc, argv);
   const QtTranslation japanese_buttons;
   Use_Japanese_Ui_Font();
