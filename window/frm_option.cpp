@@ -83,6 +83,9 @@ QRadioButton* Make_Option(QWidget* frame, QButtonGroup* group, QString name, con
 frm_Option::frm_Option(Module1& tables, QLabel& Lbl_PlayerName, QLabel& Lbl_ComName, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
       t_(tables),
+      Com_Level_At_Open_(tables.Com_Level),
+      Kousyu_At_Open_(tables.Kousyu),
+      Com_Turn_At_Open_(tables.Com_Turn),
       Lbl_PlayerName_(Lbl_PlayerName),
       Lbl_ComName_(Lbl_ComName) {
   setObjectName(QStringLiteral("frm_Option"));
@@ -190,7 +193,14 @@ void frm_Option::Cmd_Save_Click() {
   done(QDialog::Accepted);
 }
 
-void frm_Option::Cmd_Cancel_Click() { done(QDialog::Rejected); }
+// A click takes effect at once, so that Save stores what is ticked; Cancel undoes it, or the
+// next game would play a level and a side that neither the label nor the file shows.
+void frm_Option::Cmd_Cancel_Click() {
+  t_.Com_Level = Com_Level_At_Open_;
+  t_.Kousyu = Kousyu_At_Open_;
+  t_.Com_Turn = Com_Turn_At_Open_;
+  done(QDialog::Rejected);
+}
 
 void frm_Option::reject() {}
 

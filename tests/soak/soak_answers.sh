@@ -144,6 +144,8 @@ work_settings() {
     log "settings: Save (level $level, side $side)"
   else
     click_screen $((cx + 176)) $((cy + 276))
+    # Cancel puts back the level and side of the opening, which are the last saved ones.
+    level=$expected_level side=$expected_side
     log "settings: Cancel"
   fi
   ((events++)) || true

@@ -196,56 +196,69 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadCase{0, 0, 0, 3, 0, 0, 0, 0}, LoadCase{6, 2, 0, 3, 0, 6, 2, 0},
                     LoadCase{-1, -1, 1, 3, 0, -1, -1, 1}));
 
-TEST_F(OptionDialogTest, ALevelClickThenCancelKeepsTheLabelAndTheFile) {
-  Write_Settings("3", "0");
-  const std::string before = File_Bytes();
-  frm_Option dialog(t, player, com, &owner);
-  dialog.show();
-  Click_Option(Child<QRadioButton>(dialog, "Opt_Commlevel(5)"));
-  EXPECT_EQ(t.Com_Level, 5);
-  EXPECT_EQ(t.Kousyu, 0);
-  EXPECT_EQ(t.Com_Turn, 0);
-  Child<QPushButton>(dialog, "Cmd_Cancel").click();
-  EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(dialog.result(), QDialog::Rejected);
-  EXPECT_EQ(t.Com_Level, 5);
-  EXPECT_EQ(com.text(), QStringLiteral("COM-LV3"));
-  EXPECT_EQ(player.text(), QStringLiteral("YOU"));
-  EXPECT_EQ(File_Bytes(), before);
-}
+struct CancelCase {
+  const char* name;
+  std::int16_t level, side;            // the tables when the dialog opens (Com_Turn = side)
+  std::vector<const char*> clicks;     // option buttons clicked before Cancel
+  std::int16_t level_open, side_open;  // the tables while the dialog is still open
+};
 
-TEST_F(OptionDialogTest, ASideClickThenCancelHandsTheComputerTheNextGameButKeepsTheFile) {
-  Write_Settings("3", "0");
-  const std::string before = File_Bytes();
-  frm_Option dialog(t, player, com, &owner);
-  dialog.show();
-  Click_Option(Child<QRadioButton>(dialog, "Opt_Sente(1)"));
-  Child<QPushButton>(dialog, "Cmd_Cancel").click();
-  EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(t.Kousyu, 1);
-  EXPECT_EQ(t.Com_Turn, 1);
-  EXPECT_EQ(t.Com_Level, 3);
-  EXPECT_EQ(File_Bytes(), before);
-}
+void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.name; }
 
-TEST_F(OptionDialogTest, OpenAndCancelWithoutAClickChangesNothing) {
-  t.Com_Level = 4;
-  t.Kousyu = 1;
-  t.Com_Turn = 1;
+class OptionDialogCancel : public OptionDialogTest,
+                           public testing::WithParamInterface<CancelCase> {};
+
+// A click changes the tables at once; Cancel puts back what they held at opening, so the next
+// game plays the level and side that the label, the file and the next opening all show.
+TEST_P(OptionDialogCancel, PutsBackTheValuesOfTheOpeningAndTouchesNothingElse) {
+  const CancelCase& c = GetParam();
+  t.Com_Level = c.level;
+  t.Kousyu = c.side;
+  t.Com_Turn = c.side;
   player.setText(QStringLiteral("太郎"));
-  com.setText(QStringLiteral("COM-LV4"));
-  Write_Settings("4", "1");
+  com.setText(QStringLiteral("COM-LV%1").arg(c.level));
+  Write_Settings(std::to_string(c.level), std::to_string(c.side));
   const std::string before = File_Bytes();
-  frm_Option dialog(t, player, com, &owner);
-  QTimer::singleShot(0, &dialog, [&] { Child<QPushButton>(dialog, "Cmd_Cancel").click(); });
-  EXPECT_EQ(dialog.exec(), QDialog::Rejected);
-  EXPECT_EQ(t.Com_Level, 4);
-  EXPECT_EQ(t.Kousyu, 1);
-  EXPECT_EQ(t.Com_Turn, 1);
+  {
+    frm_Option dialog(t, player, com, &owner);
+    QTimer::singleShot(0, &dialog, [&] {
+      for (const char* button : c.clicks) Click_Option(Child<QRadioButton>(dialog, button));
+      EXPECT_EQ(t.Com_Level, c.level_open);
+      EXPECT_EQ(t.Kousyu, c.side_open);
+      EXPECT_EQ(t.Com_Turn, c.side_open);
+      QTest::mouseClick(&Child<QPushButton>(dialog, "Cmd_Cancel"), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+  }
+  EXPECT_EQ(t.Com_Level, c.level);
+  EXPECT_EQ(t.Kousyu, c.side);
+  EXPECT_EQ(t.Com_Turn, c.side);
   EXPECT_EQ(player.text(), QStringLiteral("太郎"));
-  EXPECT_EQ(com.text(), QStringLiteral("COM-LV4"));
+  EXPECT_EQ(com.text(), QStringLiteral("COM-LV%1").arg(c.level));
   EXPECT_EQ(File_Bytes(), before);
+
+  const frm_Option reopened(t, player, com, &owner);
+  EXPECT_EQ(Checked_Level(reopened), c.level);
+  EXPECT_EQ(Checked_Side(reopened), c.side);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, OptionDialogCancel,
+    testing::Values(
+        CancelCase{"level 5", 3, 0, {"Opt_Commlevel(5)"}, 5, 0},
+        CancelCase{"second", 3, 0, {"Opt_Sente(1)"}, 3, 1},
+        CancelCase{"level 5 and second", 3, 0, {"Opt_Commlevel(5)", "Opt_Sente(1)"}, 5, 1},
+        CancelCase{"first after second", 4, 1, {"Opt_Sente(0)"}, 4, 0},
+        CancelCase{"level 1 then back to 2", 2, 1, {"Opt_Commlevel(1)", "Opt_Commlevel(2)"}, 2, 1},
+        CancelCase{"no click", 4, 1, {}, 4, 1}),
+    [](const testing::TestParamInfo<CancelCase>& param) {
+      std::string name = param.param.name;
+      for (char& ch : name) {
+        if (ch == ' ') ch = '_';
+      }
+      return name;
+    });
 
 TEST_F(OptionDialogTest, SaveWritesTheLevelFirstThenTheSideAndCloses) {
   frm_Option dialog(t, player, com, &owner);
