@@ -52,13 +52,14 @@ bool Below_Modal_Dialog(const QWidget& widget) {
   return modal != nullptr;
 }
 
-// Input kept during a hold goes where it would go had it come at the replay: not to a window
-// that a modal dialog opened meanwhile has blocked, not to a widget disabled meanwhile. An
-// access key is kept as Qt's click on its button, past Qt's own checks of both, so they are
-// made here again.
+// Input kept during a hold goes where it would go had it come at the replay: nowhere in a
+// window that a modal dialog opened meanwhile has blocked. An access key is kept as Qt's own
+// click event for its button, which Qt would no longer send there, so this is checked here
+// again. A widget disabled meanwhile refuses its input by itself (a button's click() does
+// nothing then, and Qt hands no pointer or key event to a disabled widget).
 bool Still_Deliverable(QObject& receiver) {
   const QWidget* widget = Receiving_Widget(receiver);
-  return widget == nullptr || (widget->isEnabled() && !Below_Modal_Dialog(*widget));
+  return widget == nullptr || !Below_Modal_Dialog(*widget);
 }
 
 Fate Fate_Of(QObject& receiver, QEvent& event) {
