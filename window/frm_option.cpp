@@ -66,6 +66,18 @@ QFrame* Make_Frame(QWidget* parent, const char* name, QRect place) {
   return frame;
 }
 
+// Tab enters an option group at its selected button and leaves it at the next control, as a
+// group of option buttons does on Windows; the arrow keys move within the group. Only the
+// selected button takes focus from Tab.
+void Tab_To_Selected_Only(QButtonGroup& group) {
+  for (QAbstractButton* button : group.buttons()) {
+    button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    QObject::connect(button, &QAbstractButton::toggled, button, [button](bool checked) {
+      button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+  }
+}
+
 QRadioButton* Make_Option(QWidget* frame, QButtonGroup* group, QString name, const char* text,
                           int index, QRect place) {
   auto* button = new QRadioButton(QString::fromUtf8(text), frame);
@@ -98,6 +110,8 @@ frm_Option::frm_Option(Module1& tables, QLabel& Lbl_PlayerName, QLabel& Lbl_ComN
   Build_Controls();
   Set_Tab_Order();
   Form_Load();
+  Tab_To_Selected_Only(*levels_);
+  Tab_To_Selected_Only(*sides_);
   Txt_PlayerName->setFocus();
 }
 

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <set>
 #include <vector>
 
 #include "settings/ini_file.h"
@@ -149,10 +150,91 @@ TEST_F(OptionDialogTest, TabFollowsTheNameBoxTheButtonsThenBothGroups) {
   order.push_back(w->objectName());
   while (order.size() < expected.size()) {
     w = w->nextInFocusChain();
-    if (w->focusPolicy() & Qt::TabFocus) order.push_back(w->objectName());
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w)) {
+      order.push_back(w->objectName());
+    }
   }
   EXPECT_EQ(order, expected);
 }
+
+struct GroupFocusCase {
+  std::int16_t level, side;
+};
+
+void PrintTo(const GroupFocusCase& c, std::ostream* out) {
+  *out << "level " << c.level << ", side " << c.side;
+}
+
+class OptionDialogGroupFocus : public OptionDialogTest,
+                               public testing::WithParamInterface<GroupFocusCase> {
+ protected:
+  QString Focused() const {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+};
+
+// Tab enters each option group at its selected button, whichever that is, and Tab again
+// leaves the group; Shift+Tab goes the same way back.
+TEST_P(OptionDialogGroupFocus, TabLandsOnEachGroupsSelectedButton) {
+  t.Com_Level = GetParam().level;
+  t.Kousyu = GetParam().side;
+  t.Com_Turn = GetParam().side;
+  frm_Option dialog(t, player, com, &owner);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  const QString level = QStringLiteral("Opt_Commlevel(%1)").arg(GetParam().level);
+  const QString side = QStringLiteral("Opt_Sente(%1)").arg(GetParam().side);
+  Child<QPushButton>(dialog, "Cmd_Cancel").setFocus();
+  const std::vector<QString> forward = {level, side, "Txt_PlayerName", "Cmd_Save", "Cmd_Cancel"};
+  for (const QString& expected : forward) {
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), expected);
+  }
+  const std::vector<QString> back = {"Cmd_Save", "Txt_PlayerName", side, level, "Cmd_Cancel"};
+  for (const QString& expected : back) {
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused(), expected);
+  }
+}
+
+// An arrow key moves to another button of the same group and selects it, as a click would;
+// Tab then enters the group at the button the arrows selected.
+TEST_P(OptionDialogGroupFocus, ArrowsMoveAndSelectWithinTheGroup) {
+  t.Com_Level = GetParam().level;
+  t.Kousyu = GetParam().side;
+  t.Com_Turn = GetParam().side;
+  frm_Option dialog(t, player, com, &owner);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  Child<QRadioButton>(
+      dialog, QStringLiteral("Opt_Commlevel(%1)").arg(GetParam().level).toLatin1().constData())
+      .setFocus();
+  std::set<int> visited;
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down}) {
+    Key(key);
+    visited.insert(t.Com_Level);
+    ASSERT_TRUE(Focused().startsWith(u"Opt_Commlevel(")) << Focused().toStdString();
+    EXPECT_EQ(Checked_Level(dialog), t.Com_Level);
+    EXPECT_EQ(Focused(), QStringLiteral("Opt_Commlevel(%1)").arg(t.Com_Level));
+  }
+  EXPECT_GE(visited.size(), 2u) << "the arrows moved nowhere";
+  const std::int16_t selected = t.Com_Level;
+  Child<QPushButton>(dialog, "Cmd_Cancel").setFocus();
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Focused(), QStringLiteral("Opt_Commlevel(%1)").arg(selected));
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Down);
+  EXPECT_TRUE(Focused().startsWith(u"Opt_Sente(")) << Focused().toStdString();
+  EXPECT_EQ(t.Kousyu, Checked_Side(dialog));
+}
+
+INSTANTIATE_TEST_SUITE_P(Selections, OptionDialogGroupFocus,
+                         testing::Values(GroupFocusCase{1, 0}, GroupFocusCase{3, 1},
+                                         GroupFocusCase{4, 0}, GroupFocusCase{5, 1}));
 
 TEST_F(OptionDialogTest, TheNameBoxGetsTheNameLabelsCaption) {
   player.setText(QStringLiteral("ﾀﾛｳ"));
