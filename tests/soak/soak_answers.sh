@@ -70,6 +70,13 @@ answer_question() {
       if ((yes)); then click_screen "$BUTTON_LEFT" "$BUTTON_Y"; else click_screen "$BUTTON_RIGHT" "$BUTTON_Y"; fi
       ;;
     Tab+Return) focus_box "$box" && keys Tab Return ;;
+    Escape)
+      # Esc does not answer a yes/no question; No does, afterwards.
+      focus_box "$box" && keys Escape
+      sleep 0.3
+      window_visible "$box" || fail "Esc closed the $title box"
+      keys alt+n
+      ;;
     *) focus_box "$box" && keys "$method" ;;
   esac
   ((events++)) || true
