@@ -157,6 +157,33 @@ TEST(QuestionBoxTest, MessageHasOneOkButton) {
   EXPECT_EQ(a, Answer::Ok);
 }
 
+class QuestionBoxOwner : public testing::TestWithParam<int> {};
+
+// The box belongs to the window the player is working in, whichever of the windows shown that
+// is, so it opens over that window and blocks it.
+TEST_P(QuestionBoxOwner, IsTheActiveWindow) {
+  QWidget first;
+  QWidget second;
+  for (QWidget* w : {&first, &second}) {
+    w->resize(200, 100);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  }
+  QWidget* active = GetParam() == 0 ? &first : &second;
+  active->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(active));
+  QWidget* owner = nullptr;
+  Seen seen;
+  Ask_And("p", "t", Buttons::YesNo, seen, [&](QMessageBox& box) {
+    owner = box.parentWidget();
+    box.button(QMessageBox::No)->click();
+  });
+  ASSERT_TRUE(seen.found);
+  EXPECT_EQ(owner, active);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, QuestionBoxOwner, testing::Values(0, 1));
+
 TEST(QuestionBoxTest, QtsJapaneseTranslationNamesTheButtons) {
   QtTranslation japanese;
   if (!japanese.Loaded()) GTEST_SKIP() << "Qt's Japanese translation is not installed";
