@@ -32,6 +32,36 @@ Fate Pointer_Fate(QObject& receiver, QPointF position) {
   return target != nullptr && !target->isEnabled() ? Fate::Drop : Fate::Keep;
 }
 
+// The widget a kept event is aimed at: the widget itself, or the one a window stands for.
+QWidget* Receiving_Widget(QObject& receiver) {
+  if (auto* widget = qobject_cast<QWidget*>(&receiver)) return widget;
+  if (auto* window = qobject_cast<QWindow*>(&receiver)) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->windowHandle() == window) return top;
+    }
+  }
+  return nullptr;
+}
+
+// True when a modal dialog is open and widget lies in a window below it, which takes no input.
+bool Below_Modal_Dialog(const QWidget& widget) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  for (const QWidget* w = &widget; modal != nullptr && w != nullptr; w = w->parentWidget()) {
+    if (w->window() == modal) return false;
+  }
+  return modal != nullptr;
+}
+
+// Input kept during a hold goes where it would go had it come at the replay: nowhere in a
+// window that a modal dialog opened meanwhile has blocked. An access key is kept as Qt's own
+// click event for its button, which Qt would no longer send there, so this is checked here
+// again. A widget disabled meanwhile refuses its input by itself (a button's click() does
+// nothing then, and Qt hands no pointer or key event to a disabled widget).
+bool Still_Deliverable(QObject& receiver) {
+  const QWidget* widget = Receiving_Widget(receiver);
+  return widget == nullptr || !Below_Modal_Dialog(*widget);
+}
+
 Fate Fate_Of(QObject& receiver, QEvent& event) {
   switch (event.type()) {
     // Pointer motion and the question whether a key is an access key run no handler of the
@@ -86,7 +116,12 @@ void InputHold::Replay() {
   while (depth_ == 0 && !kept_.empty()) {
     Kept next = std::move(kept_.front());
     kept_.pop_front();
-    if (next.receiver) QCoreApplication::sendEvent(next.receiver, next.event.get());
+    // A handler run by this event may open a modal dialog or pump; the rest is then replayed
+    // from inside that loop, as it would have arrived there.
+    if (!kept_.empty()) Replay_Later();
+    if (next.receiver && Still_Deliverable(*next.receiver)) {
+      QCoreApplication::sendEvent(next.receiver, next.event.get());
+    }
   }
 }
 

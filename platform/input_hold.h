@@ -26,8 +26,11 @@ class InputHold : public QObject {
   void End();
   bool Holding() const { return depth_ > 0; }
 
-  // Delivers the kept input, oldest first, to the objects it was aimed at. Runs only outside a
-  // hold; a handler that opens a modal dialog may replay the rest from the dialog's own loop.
+  // Delivers the kept input, oldest first, to the objects it was aimed at, unless such an
+  // object lies below a modal dialog opened meanwhile. Runs only outside
+  // a hold. Whenever input is kept outside a hold, a replay is posted to the event loop, so the
+  // next pump or the return to the loop replays it; a handler that opens a modal dialog replays
+  // the rest from the dialog's own loop.
   void Replay();
   bool Has_Kept_Input() const { return !kept_.empty(); }
 

@@ -48,8 +48,9 @@ void QtPlatform::pause(int ms) {
   hold_.End();
 }
 
+// Input kept during the last pause is replayed by the replay that the pause's end posted, so
+// it runs here among the posted events, before any input that came after it.
 void QtPlatform::pumpEvents() {
-  hold_.Replay();
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

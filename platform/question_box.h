@@ -1,18 +1,35 @@
 // The program's modal questions and its one message: a plain message box without an icon.
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
 #include "platform/platform.h"
 
-class QMessageBox;
+class QCloseEvent;
+class QKeyEvent;
 class QWidget;
 
-// Builds the box: no icon, the title and the prompt (a "\r\n" line break shown as one), and
-// either Yes and No with Yes the default button, or a single OK.
-void Fill_Question_Box(QMessageBox& box, const QString& prompt, const QString& title,
-                       Buttons buttons);
+// No icon, the title and the prompt (a "\r\n" line break shown as one), and either Yes and No
+// with Yes the default button, or a single OK; the buttons are plain, without the style's
+// glyphs. As on Windows, a yes/no question has no way out but its two buttons: Esc and a
+// close request do nothing there. The message with OK alone closes on either, as OK does.
+class QuestionBox : public QMessageBox {
+ public:
+  QuestionBox(const QString& prompt, const QString& title, Buttons buttons, QWidget* owner);
 
-// Shows the box modally over owner and returns the answer. A box closed without a button
-// answers No, or OK when OK is its only button.
+  // The answer of the button that closed the box.
+  Answer Answer_Given() const;
+
+  void reject() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  Buttons buttons_;
+};
+
+// Shows the box modally over owner and returns the answer.
 Answer Ask_Question(const QString& prompt, const QString& title, Buttons buttons, QWidget* owner);

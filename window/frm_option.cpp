@@ -66,6 +66,18 @@ QFrame* Make_Frame(QWidget* parent, const char* name, QRect place) {
   return frame;
 }
 
+// Tab enters an option group at its selected button and leaves it at the next control, as a
+// group of option buttons does on Windows; the arrow keys move within the group. Only the
+// selected button takes focus from Tab.
+void Tab_To_Selected_Only(QButtonGroup& group) {
+  for (QAbstractButton* button : group.buttons()) {
+    button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    QObject::connect(button, &QAbstractButton::toggled, button, [button](bool checked) {
+      button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+  }
+}
+
 QRadioButton* Make_Option(QWidget* frame, QButtonGroup* group, QString name, const char* text,
                           int index, QRect place) {
   auto* button = new QRadioButton(QString::fromUtf8(text), frame);
@@ -83,6 +95,9 @@ QRadioButton* Make_Option(QWidget* frame, QButtonGroup* group, QString name, con
 frm_Option::frm_Option(Module1& tables, QLabel& Lbl_PlayerName, QLabel& Lbl_ComName, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
       t_(tables),
+      Com_Level_At_Open_(tables.Com_Level),
+      Kousyu_At_Open_(tables.Kousyu),
+      Com_Turn_At_Open_(tables.Com_Turn),
       Lbl_PlayerName_(Lbl_PlayerName),
       Lbl_ComName_(Lbl_ComName) {
   setObjectName(QStringLiteral("frm_Option"));
@@ -95,6 +110,8 @@ frm_Option::frm_Option(Module1& tables, QLabel& Lbl_PlayerName, QLabel& Lbl_ComN
   Build_Controls();
   Set_Tab_Order();
   Form_Load();
+  Tab_To_Selected_Only(*levels_);
+  Tab_To_Selected_Only(*sides_);
   Txt_PlayerName->setFocus();
 }
 
@@ -190,7 +207,14 @@ void frm_Option::Cmd_Save_Click() {
   done(QDialog::Accepted);
 }
 
-void frm_Option::Cmd_Cancel_Click() { done(QDialog::Rejected); }
+// A click takes effect at once, so that Save stores what is ticked; Cancel undoes it, or the
+// next game would play a level and a side that neither the label nor the file shows.
+void frm_Option::Cmd_Cancel_Click() {
+  t_.Com_Level = Com_Level_At_Open_;
+  t_.Kousyu = Kousyu_At_Open_;
+  t_.Com_Turn = Com_Turn_At_Open_;
+  done(QDialog::Rejected);
+}
 
 void frm_Option::reject() {}
 

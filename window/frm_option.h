@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <array>
+#include <cstdint>
 
 #include "game/module1.h"
 
@@ -43,6 +44,10 @@ class frm_Option : public QDialog {
   void Cmd_Cancel_Click();
 
   Module1& t_;
+  // The values at opening, put back by Cancel: a click changes them at once.
+  std::int16_t Com_Level_At_Open_;
+  std::int16_t Kousyu_At_Open_;
+  std::int16_t Com_Turn_At_Open_;
   QLabel& Lbl_PlayerName_;
   QLabel& Lbl_ComName_;
 

@@ -7,26 +7,56 @@
 
 namespace {
 
-constexpr char Ipa_PGothic[] = "IPAPGothic";
-constexpr char Ipa_Gothic[] = "IPAGothic";
+// One font family under both of its names: the database uses the Japanese one under a
+// Japanese locale and the Latin one otherwise.
+struct FamilyNames {
+  const char* japanese;
+  const char* latin;
+};
+
+constexpr FamilyNames Ms_PGothic_Names{Ms_PGothic, "MS PGothic"};
+constexpr FamilyNames Ms_Gothic_Names{Ms_Gothic, "MS Gothic"};
+constexpr FamilyNames Ipa_PGothic{"IPA Pゴシック", "IPAPGothic"};
+constexpr FamilyNames Ipa_Gothic{"IPAゴシック", "IPAGothic"};
+// Debian's other Japanese Gothic fonts, tried only when neither the face nor IPA is there; a
+// fallback font such as Droid Sans Fallback has other metrics and comes last.
+constexpr FamilyNames Vl_PGothic{"VL Pゴシック", "VL PGothic"};
+constexpr FamilyNames Vl_Gothic{"VL ゴシック", "VL Gothic"};
+constexpr FamilyNames Noto_Sans_Jp{"Noto Sans CJK JP", "Noto Sans CJK JP"};
+constexpr FamilyNames Noto_Mono_Jp{"Noto Sans Mono CJK JP", "Noto Sans Mono CJK JP"};
+
+using Preference = std::array<FamilyNames, 5>;
+constexpr Preference Proportional_Order{Ms_PGothic_Names, Ipa_PGothic, Ipa_Gothic, Vl_PGothic,
+                                        Noto_Sans_Jp};
+constexpr Preference Fixed_Order{Ms_Gothic_Names, Ipa_Gothic, Ipa_PGothic, Vl_Gothic, Noto_Mono_Jp};
+
+// The name under which families lists the family, or the empty text.
+QString Listed_Name(const FamilyNames& names, const QStringList& families) {
+  for (const char* name : {names.japanese, names.latin}) {
+    const QString wanted = QString::fromUtf8(name);
+    for (const QString& family : families) {
+      if (family.compare(wanted, Qt::CaseInsensitive) == 0) return family;
+    }
+  }
+  return {};
+}
 
 }  // namespace
 
-QString Pick_Japanese_Family(const char* msFace, const QStringList& japaneseFamilies) {
+QString Pick_Japanese_Family(const char* msFace, const QStringList& installedFamilies,
+                             const QStringList& japaneseFamilies) {
   const bool fixed = std::strcmp(msFace, Ms_Gothic) == 0;
-  const std::array<const char*, 2> preferred =
-      fixed ? std::array<const char*, 2>{Ipa_Gothic, Ipa_PGothic}
-            : std::array<const char*, 2>{Ipa_PGothic, Ipa_Gothic};
-  for (const char* family : preferred) {
-    if (japaneseFamilies.contains(QString::fromLatin1(family))) return QString::fromLatin1(family);
+  for (const FamilyNames& names : fixed ? Fixed_Order : Proportional_Order) {
+    const QString listed = Listed_Name(names, installedFamilies);
+    if (!listed.isEmpty()) return listed;
   }
   return japaneseFamilies.isEmpty() ? QString() : japaneseFamilies.front();
 }
 
 QFont Japanese_Font(const char* msFace, double pointSize, bool bold, bool italic) {
   QFont font;
-  const QString family =
-      Pick_Japanese_Family(msFace, QFontDatabase::families(QFontDatabase::Japanese));
+  const QString family = Pick_Japanese_Family(msFace, QFontDatabase::families(),
+                                              QFontDatabase::families(QFontDatabase::Japanese));
   if (!family.isEmpty()) font.setFamily(family);
   font.setPointSizeF(pointSize);
   font.setBold(bold);

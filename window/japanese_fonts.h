@@ -9,10 +9,13 @@
 inline constexpr char Ms_PGothic[] = "ＭＳ Ｐゴシック";  // proportional
 inline constexpr char Ms_Gothic[] = "ＭＳ ゴシック";     // fixed width
 
-// The installed family that stands in for msFace, chosen from the given Japanese families: the
-// IPA Gothic of the same pitch, else the other IPA Gothic, else the first Japanese family; the
-// empty text when there is none (the application font then applies).
-QString Pick_Japanese_Family(const char* msFace, const QStringList& japaneseFamilies);
+// The installed family that draws msFace, chosen from the installed families as the font
+// database names them: the face itself, else the IPA Gothic of the same pitch, else the other
+// IPA Gothic, else another Japanese Gothic of the same pitch, else the first Japanese family;
+// the empty text when there is none (the application font then applies). A family is found
+// under its Japanese or its Latin name, since the database names it in the user's language.
+QString Pick_Japanese_Family(const char* msFace, const QStringList& installedFamilies,
+                             const QStringList& japaneseFamilies);
 
-// The font for msFace at pointSize, with the installed Japanese family standing in for it.
+// The font for msFace at pointSize, in the installed family that draws it.
 QFont Japanese_Font(const char* msFace, double pointSize, bool bold, bool italic);

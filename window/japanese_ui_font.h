@@ -1,6 +1,7 @@
-// The application's default font, made able to show the Japanese captions of the buttons.
+// The application's default font: the face the buttons and message boxes are drawn in.
 #pragma once
 
-// Keeps the default font when it has Japanese glyphs of its own; otherwise puts the installed
-// Japanese Gothic in its place at the same size. Call once, after the QApplication exists.
+// Makes the stand-in for "ＭＳ Ｐゴシック" at 9 points the application's font, the interface
+// font of a Japanese Windows, so that the buttons' captions have the same face and metrics
+// whatever the desktop's own default font. Call once, after the QApplication exists.
 void Use_Japanese_Ui_Font();

@@ -7,8 +7,9 @@ bool AccessKeyButton::event(QEvent* event) {
   if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
     return QPushButton::event(event);
   }
-  // An access key held back during a pause arrives later, maybe when the button is disabled.
-  if (isEnabled()) click();
+  // An access key held back during a pause may arrive once the button is disabled; click()
+  // does nothing on a disabled button, so it is refused there too.
+  click();
   return true;
 }
 

@@ -4,7 +4,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <functional>
 
@@ -21,6 +23,7 @@ struct Seen {
   QMessageBox::StandardButtons buttons;
   QMessageBox::StandardButton default_button = QMessageBox::NoButton;
   QString yes_text;
+  QStringList buttons_with_icons;
 };
 
 // Asks through the platform; answer acts on the open box once it has been read.
@@ -40,6 +43,9 @@ Answer Ask_And(const std::string& prompt, const std::string& title, Buttons butt
           seen.default_button = box->standardButton(box->defaultButton());
         if (box->button(QMessageBox::Yes) != nullptr)
           seen.yes_text = box->button(QMessageBox::Yes)->text();
+        for (QAbstractButton* button : box->buttons()) {
+          if (!button->icon().isNull()) seen.buttons_with_icons.push_back(button->text());
+        }
         answer(*box);
       },
       Qt::QueuedConnection);
@@ -70,16 +76,73 @@ TEST(QuestionBoxTest, EachButtonGivesItsAnswer) {
   }
 }
 
-TEST(QuestionBoxTest, EscapeAnswersNo) {
+struct WayOut {
+  const char* name;
+  Buttons buttons;
+  std::function<void(QMessageBox&)> act;
+  bool closes;  // else the box stays open and its No button closes it afterwards
+  Answer answer;
+};
+
+void PrintTo(const WayOut& w, std::ostream* out) { *out << w.name; }
+
+class QuestionBoxWayOut : public testing::TestWithParam<WayOut> {};
+
+// As on Windows, a yes/no question is left only through its buttons; the message with OK alone
+// also closes on Esc or a close request, as OK does.
+TEST_P(QuestionBoxWayOut, OnlyTheButtonsLeaveAYesNoQuestion) {
+  const WayOut& w = GetParam();
   Seen seen;
-  EXPECT_EQ(Ask_And("p", "t", Buttons::YesNo, seen,
-                    [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }),
-            Answer::No);
+  bool open_after = false;
+  const Answer a = Ask_And("p", "t", w.buttons, seen, [&](QMessageBox& box) {
+    w.act(box);
+    open_after = box.isVisible();
+    if (open_after && box.button(QMessageBox::No) != nullptr) box.button(QMessageBox::No)->click();
+  });
+  ASSERT_TRUE(seen.found) << "no modal box was open";
+  EXPECT_EQ(open_after, !w.closes);
+  EXPECT_EQ(a, w.answer);
+}
+
+const auto Press_Esc = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); };
+const auto Request_Close = [](QMessageBox& box) { box.close(); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, QuestionBoxWayOut,
+    testing::Values(WayOut{"yes_no_esc", Buttons::YesNo, Press_Esc, false, Answer::No},
+                    WayOut{"yes_no_close", Buttons::YesNo, Request_Close, false, Answer::No},
+                    WayOut{"ok_esc", Buttons::Ok, Press_Esc, true, Answer::Ok},
+                    WayOut{"ok_close", Buttons::Ok, Request_Close, true, Answer::Ok}),
+    [](const testing::TestParamInfo<WayOut>& param) { return std::string(param.param.name); });
+
+// A desktop style that puts its glyphs on the buttons of dialogs, as many desktops' themes do.
+class GlyphButtonsStyle : public QProxyStyle {
+ public:
+  GlyphButtonsStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == QStyle::SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
+TEST(QuestionBoxTest, ButtonsArePlainEvenWhereTheStyleGivesThemGlyphs) {
+  const QString previous = QApplication::style()->name();
+  QApplication::setStyle(new GlyphButtonsStyle);
+  for (const Buttons buttons : {Buttons::YesNo, Buttons::Ok}) {
+    Seen seen;
+    Ask_And("p", "t", buttons, seen, [](QMessageBox& box) { box.buttons().front()->click(); });
+    ASSERT_TRUE(seen.found);
+    EXPECT_TRUE(seen.buttons_with_icons.isEmpty())
+        << seen.buttons_with_icons.join(u',').toStdString();
+  }
+  QApplication::setStyle(previous);
 }
 
 TEST(QuestionBoxTest, LineBreakOfThePromptIsShownAsOne) {
   Seen seen;
-  Ask_And("一行目\r\n二行目", "t", Buttons::YesNo, seen, [](QMessageBox& box) { box.reject(); });
+  Ask_And("一行目\r\n二行目", "t", Buttons::YesNo, seen,
+          [](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
   EXPECT_EQ(seen.text, QString::fromUtf8("一行目\n二行目"));
 }
 
@@ -94,11 +157,39 @@ TEST(QuestionBoxTest, MessageHasOneOkButton) {
   EXPECT_EQ(a, Answer::Ok);
 }
 
+class QuestionBoxOwner : public testing::TestWithParam<int> {};
+
+// The box belongs to the window the player is working in, whichever of the windows shown that
+// is, so it opens over that window and blocks it.
+TEST_P(QuestionBoxOwner, IsTheActiveWindow) {
+  QWidget first;
+  QWidget second;
+  for (QWidget* w : {&first, &second}) {
+    w->resize(200, 100);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  }
+  QWidget* active = GetParam() == 0 ? &first : &second;
+  active->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(active));
+  QWidget* owner = nullptr;
+  Seen seen;
+  Ask_And("p", "t", Buttons::YesNo, seen, [&](QMessageBox& box) {
+    owner = box.parentWidget();
+    box.button(QMessageBox::No)->click();
+  });
+  ASSERT_TRUE(seen.found);
+  EXPECT_EQ(owner, active);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, QuestionBoxOwner, testing::Values(0, 1));
+
 TEST(QuestionBoxTest, QtsJapaneseTranslationNamesTheButtons) {
   QtTranslation japanese;
   if (!japanese.Loaded()) GTEST_SKIP() << "Qt's Japanese translation is not installed";
   Seen seen;
-  Ask_And("p", "t", Buttons::YesNo, seen, [](QMessageBox& box) { box.reject(); });
+  Ask_And("p", "t", Buttons::YesNo, seen,
+          [](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
   EXPECT_TRUE(seen.yes_text.contains(QString::fromUtf8("はい"))) << seen.yes_text.toStdString();
 }
 

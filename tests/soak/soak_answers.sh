@@ -70,6 +70,13 @@ answer_question() {
       if ((yes)); then click_screen "$BUTTON_LEFT" "$BUTTON_Y"; else click_screen "$BUTTON_RIGHT" "$BUTTON_Y"; fi
       ;;
     Tab+Return) focus_box "$box" && keys Tab Return ;;
+    Escape)
+      # Esc does not answer a yes/no question; No does, afterwards.
+      focus_box "$box" && keys Escape
+      sleep 0.3
+      window_visible "$box" || fail "Esc closed the $title box"
+      keys alt+n
+      ;;
     *) focus_box "$box" && keys "$method" ;;
   esac
   ((events++)) || true
@@ -144,6 +151,8 @@ work_settings() {
     log "settings: Save (level $level, side $side)"
   else
     click_screen $((cx + 176)) $((cy + 276))
+    # Cancel puts back the level and side of the opening, which are the last saved ones.
+    level=$expected_level side=$expected_side
     log "settings: Cancel"
   fi
   ((events++)) || true

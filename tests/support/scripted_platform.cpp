@@ -1,11 +1,13 @@
 // A platform whose pauses only record themselves, and whose answers and draws come from a script.
 #include "tests/support/scripted_platform.h"
 
+#include <filesystem>
+
 #include "tests/support/scripted_answers.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
+UnscriptedDraw::UnscriptedDraw(int draws)
+    : std::runtime_error("unscripted random draw: draw " + std::to_string(draws) +
+                         " came after the script's last fraction") {}
 
 void ScriptedPlatform::pause(int ms) { trace_.push_back("pause " + std::to_string(ms)); }
 
@@ -33,6 +35,7 @@ bool ScriptedPlatform::fileTest(const std::string& path) {
 }
 
 double ScriptedPlatform::randomFraction() {
+  ++draws_;
   // Runs of draws are logged as one entry with their count, so traces stay readable.
   const std::string prefix = "draws ";
   if (!trace_.empty() && trace_.back().rfind(prefix, 0) == 0) {
@@ -46,8 +49,7 @@ double ScriptedPlatform::randomFraction() {
     return r;
   }
   if (fallback) return std::uniform_real_distribution<double>(0.0, 1.0)(*fallback);
-  ADD_FAILURE() << "unscripted random draw";
-  return 0.0;
+  throw UnscriptedDraw(draws_);
 }
 
 void ScriptedPlatform::Script_Cell(int x, int y) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "platform/platform.h"
@@ -12,6 +13,12 @@
 
 // Thrown by endProgram, so a test sees that nothing after the end of the program ran.
 struct ProgramEnded {};
+
+// Thrown by a draw past the end of the script (with no fallback): a loop that draws for ever
+// stops at once with this message instead of running into the test's time limit.
+struct UnscriptedDraw : std::runtime_error {
+  explicit UnscriptedDraw(int draws);
+};
 
 class ScriptedPlatform : public Platform {
  public:
@@ -37,7 +44,7 @@ class ScriptedPlatform : public Platform {
   std::deque<Answer> answers;
   // Answers once the scripted answers have run out; without it such a question fails the test.
   std::function<Answer(const std::string& prompt)> answerer;
-  // Draws once the script has run out; without it an unscripted draw fails the test.
+  // Draws once the script has run out; without it an unscripted draw throws UnscriptedDraw.
   std::optional<std::mt19937_64> fallback;
   // Runs at each pump, as a window event queued meanwhile would.
   std::function<void()> on_pump;
@@ -46,4 +53,5 @@ class ScriptedPlatform : public Platform {
 
  private:
   Trace& trace_;
+  int draws_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "window/board_press.h"
@@ -63,5 +64,64 @@ TEST_F(BoardPressTest, BothPressesOfADoubleClickCount) {
   QTest::mouseDClick(&board, Qt::LeftButton, {}, {10, 10});
   EXPECT_EQ(seen.size(), 2u);
 }
+
+// Counts the presses that reach its own handler, as the board or the window would see them.
+class PressSeen : public QWidget {
+ public:
+  using QWidget::QWidget;
+  int presses = 0;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    ++presses;
+    QWidget::mousePressEvent(event);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    ++presses;
+    QWidget::mouseDoubleClickEvent(event);
+  }
+};
+
+struct StopCase {
+  const char* name;
+  std::function<void(QWidget&)> press;
+};
+
+void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
+
+class BoardPressStops : public testing::TestWithParam<StopCase> {};
+
+// A press handed to the rules ends there: neither the board nor the window under it acts on it.
+TEST_P(BoardPressStops, ThePressReachesNeitherTheBoardNorItsParents) {
+  PressSeen window;
+  auto* board = new PressSeen(&window);
+  board->setGeometry(4, 36, 663, 304);
+  int handed_on = 0;
+  BoardPress press(*board, [&](std::int16_t, std::int16_t, float, float) { ++handed_on; });
+  GetParam().press(*board);
+  EXPECT_GE(handed_on, 1);
+  EXPECT_EQ(board->presses, 0) << "the board saw the press";
+  EXPECT_EQ(window.presses, 0) << "the window saw the press";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, BoardPressStops,
+    testing::Values(StopCase{"left",
+                             [](QWidget& b) {
+                               QTest::mousePress(&b, Qt::LeftButton, {}, {5, 5});
+                             }},
+                    StopCase{"right",
+                             [](QWidget& b) {
+                               QTest::mousePress(&b, Qt::RightButton, {}, {5, 5});
+                             }},
+                    StopCase{"middle_with_shift",
+                             [](QWidget& b) {
+                               QTest::mousePress(&b, Qt::MiddleButton, Qt::ShiftModifier, {5, 5});
+                             }},
+                    StopCase{"double_click",
+                             [](QWidget& b) {
+                               QTest::mouseDClick(&b, Qt::LeftButton, {}, {5, 5});
+                             }}),
+    [](const testing::TestParamInfo<StopCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

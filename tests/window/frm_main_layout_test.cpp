@@ -2,6 +2,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QIcon>
+#include <QWindow>
 
 #include "tests/window/main_window_fixture.h"
 
@@ -169,6 +170,32 @@ TEST(MainWindowFirstLookTest, BoardAndPilesGreenCountersZeroNamesSetButtonsOnBoa
     EXPECT_TRUE(window.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled()) << name;
   }
   EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("Pic_DispCards"))->isEnabled());
+}
+
+// Looks at the window when the start-up seeds the random numbers, its step after showing it.
+class ExposureAtSeed : public WindowTestPlatform {
+ public:
+  QWidget* window = nullptr;
+  int seeds = 0;
+  bool exposed_at_seed = false;
+
+  void seedRandom() override {
+    ++seeds;
+    exposed_at_seed = window->windowHandle() != nullptr && window->windowHandle()->isExposed();
+    WindowTestPlatform::seedRandom();
+  }
+};
+
+// The window is on the screen, exposed, before the start-up goes on to the settings file and
+// the painting: showing it only asks the window system, which answers later.
+TEST(MainWindowLoadTest, TheStartUpGoesOnOnlyOnceTheWindowIsExposed) {
+  Module1 tables;
+  ExposureAtSeed platform;
+  frm_Main window(tables, platform);
+  platform.window = &window;
+  window.Form_Load();
+  ASSERT_EQ(platform.seeds, 1);
+  EXPECT_TRUE(platform.exposed_at_seed);
 }
 
 }  // namespace

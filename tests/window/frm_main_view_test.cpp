@@ -1,6 +1,8 @@
 // The table view contract on the window: captions shown and read back exactly, enabled states,
 // and a disabled board that looks like an enabled one.
 #include <QKeySequence>
+#include <functional>
+#include <utility>
 
 #include "tests/window/main_window_fixture.h"
 
@@ -32,23 +34,82 @@ TEST_F(MainWindowTest, CaptionIsShownAndReadBackExactlyAsSet) {
   }
 }
 
-TEST_F(MainWindowTest, CaptionChangeIsPaintedBeforeTheCallReturns) {
-  const QImage before = Child<QLabel>("Lbl_Point(1)").grab().toImage();
-  int paints_seen = 0;
-  // Counting the paints of the counter shows the change reached the screen without the loop.
-  struct Counter : QObject {
-    int& n;
-    explicit Counter(int& count) : n(count) {}
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::Paint) ++n;
-      return false;
-    }
-  } counter(paints_seen);
-  Child<QLabel>("Lbl_Point(1)").installEventFilter(&counter);
-  window.Set_Caption(Element::Lbl_Point_1, "12");
-  EXPECT_GE(paints_seen, 1);
-  EXPECT_NE(Child<QLabel>("Lbl_Point(1)").grab().toImage(), before);
+// Counts the paints a widget receives.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+struct Change_Case {
+  const char* name;
+  const char* widget;
+  std::function<void(frm_Main&)> change;
+  std::function<void(frm_Main&)> prepare;  // made before, and painted by the event loop
+  bool looks_different;                    // a disabled board looks as an enabled one
+};
+
+void PrintTo(const Change_Case& c, std::ostream* out) { *out << c.name; }
+
+class PaintedAtOnce : public MainWindowTest, public testing::WithParamInterface<Change_Case> {};
+
+// Each caption and enabled change reaches the screen inside the call, with no event loop run
+// between the call and the counting.
+TEST_P(PaintedAtOnce, ChangeIsPaintedBeforeTheCallReturns) {
+  const Change_Case& c = GetParam();
+  QWidget& widget = Child<QWidget>(c.widget);
+  if (c.prepare) c.prepare(window);
+  QCoreApplication::processEvents();
+  const QImage before = widget.grab().toImage();
+  PaintCounter counter;
+  widget.installEventFilter(&counter);
+  c.change(window);
+  widget.removeEventFilter(&counter);
+  EXPECT_GE(counter.paints, 1) << "not painted inside the call";
+  if (c.looks_different) {
+    EXPECT_NE(widget.grab().toImage(), before);
+  }
 }
+
+// A change and what stands before it.
+Change_Case Change(const char* name, const char* widget, std::function<void(frm_Main&)> change,
+                   std::function<void(frm_Main&)> prepare = {}, bool looks_different = true) {
+  return {name, widget, std::move(change), std::move(prepare), looks_different};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PaintedAtOnce,
+    testing::Values(
+        Change("Lbl_Msg", "Lbl_Msg",
+               [](frm_Main& w) { w.Set_Caption(Element::Lbl_Msg, "１枚目を選択してね"); }),
+        Change("Lbl_ComName", "Lbl_ComName",
+               [](frm_Main& w) { w.Set_Caption(Element::Lbl_ComName, "COM-LV5"); }),
+        Change("Lbl_Point_0", "Lbl_Point(0)",
+               [](frm_Main& w) { w.Set_Caption(Element::Lbl_Point_0, "12"); }),
+        Change("Lbl_Point_1", "Lbl_Point(1)",
+               [](frm_Main& w) { w.Set_Caption(Element::Lbl_Point_1, "12"); }),
+        Change("Cmd_Restart_caption", "Cmd_Restart",
+               [](frm_Main& w) { w.Set_Caption(Element::Cmd_Restart, Caption_Abort); }),
+        Change("Cmd_Restart_disabled", "Cmd_Restart",
+               [](frm_Main& w) { w.Set_Enabled(Element::Cmd_Restart, false); }),
+        Change("Cmd_Setup_disabled", "Cmd_Setup",
+               [](frm_Main& w) { w.Set_Enabled(Element::Cmd_Setup, false); }),
+        Change("Cmd_Quit_disabled", "Cmd_Quit",
+               [](frm_Main& w) { w.Set_Enabled(Element::Cmd_Quit, false); }),
+        Change(
+            "Cmd_Quit_enabled_again", "Cmd_Quit",
+            [](frm_Main& w) { w.Set_Enabled(Element::Cmd_Quit, true); },
+            [](frm_Main& w) { w.Set_Enabled(Element::Cmd_Quit, false); }),
+        Change(
+            "Pic_DispCards_enabled", "Pic_DispCards",
+            [](frm_Main& w) { w.Set_Enabled(Element::Pic_DispCards, true); }, {}, false),
+        Change(
+            "Pic_DispCards_disabled", "Pic_DispCards",
+            [](frm_Main& w) { w.Set_Enabled(Element::Pic_DispCards, false); },
+            [](frm_Main& w) { w.Set_Enabled(Element::Pic_DispCards, true); }, false)),
+    [](const testing::TestParamInfo<Change_Case>& param) { return std::string(param.param.name); });
 
 TEST_F(MainWindowTest, StartCaptionKeepsItsAccessKeyAlt_S) {
   window.Set_Caption(Element::Cmd_Restart, Caption_Abort);

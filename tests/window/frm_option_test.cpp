@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <set>
 #include <vector>
 
 #include "settings/ini_file.h"
@@ -149,10 +150,91 @@ TEST_F(OptionDialogTest, TabFollowsTheNameBoxTheButtonsThenBothGroups) {
   order.push_back(w->objectName());
   while (order.size() < expected.size()) {
     w = w->nextInFocusChain();
-    if (w->focusPolicy() & Qt::TabFocus) order.push_back(w->objectName());
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w)) {
+      order.push_back(w->objectName());
+    }
   }
   EXPECT_EQ(order, expected);
 }
+
+struct GroupFocusCase {
+  std::int16_t level, side;
+};
+
+void PrintTo(const GroupFocusCase& c, std::ostream* out) {
+  *out << "level " << c.level << ", side " << c.side;
+}
+
+class OptionDialogGroupFocus : public OptionDialogTest,
+                               public testing::WithParamInterface<GroupFocusCase> {
+ protected:
+  QString Focused() const {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+};
+
+// Tab enters each option group at its selected button, whichever that is, and Tab again
+// leaves the group; Shift+Tab goes the same way back.
+TEST_P(OptionDialogGroupFocus, TabLandsOnEachGroupsSelectedButton) {
+  t.Com_Level = GetParam().level;
+  t.Kousyu = GetParam().side;
+  t.Com_Turn = GetParam().side;
+  frm_Option dialog(t, player, com, &owner);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  const QString level = QStringLiteral("Opt_Commlevel(%1)").arg(GetParam().level);
+  const QString side = QStringLiteral("Opt_Sente(%1)").arg(GetParam().side);
+  Child<QPushButton>(dialog, "Cmd_Cancel").setFocus();
+  const std::vector<QString> forward = {level, side, "Txt_PlayerName", "Cmd_Save", "Cmd_Cancel"};
+  for (const QString& expected : forward) {
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), expected);
+  }
+  const std::vector<QString> back = {"Cmd_Save", "Txt_PlayerName", side, level, "Cmd_Cancel"};
+  for (const QString& expected : back) {
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused(), expected);
+  }
+}
+
+// An arrow key moves to another button of the same group and selects it, as a click would;
+// Tab then enters the group at the button the arrows selected.
+TEST_P(OptionDialogGroupFocus, ArrowsMoveAndSelectWithinTheGroup) {
+  t.Com_Level = GetParam().level;
+  t.Kousyu = GetParam().side;
+  t.Com_Turn = GetParam().side;
+  frm_Option dialog(t, player, com, &owner);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  Child<QRadioButton>(
+      dialog, QStringLiteral("Opt_Commlevel(%1)").arg(GetParam().level).toLatin1().constData())
+      .setFocus();
+  std::set<int> visited;
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down}) {
+    Key(key);
+    visited.insert(t.Com_Level);
+    ASSERT_TRUE(Focused().startsWith(u"Opt_Commlevel(")) << Focused().toStdString();
+    EXPECT_EQ(Checked_Level(dialog), t.Com_Level);
+    EXPECT_EQ(Focused(), QStringLiteral("Opt_Commlevel(%1)").arg(t.Com_Level));
+  }
+  EXPECT_GE(visited.size(), 2u) << "the arrows moved nowhere";
+  const std::int16_t selected = t.Com_Level;
+  Child<QPushButton>(dialog, "Cmd_Cancel").setFocus();
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Focused(), QStringLiteral("Opt_Commlevel(%1)").arg(selected));
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_Down);
+  EXPECT_TRUE(Focused().startsWith(u"Opt_Sente(")) << Focused().toStdString();
+  EXPECT_EQ(t.Kousyu, Checked_Side(dialog));
+}
+
+INSTANTIATE_TEST_SUITE_P(Selections, OptionDialogGroupFocus,
+                         testing::Values(GroupFocusCase{1, 0}, GroupFocusCase{3, 1},
+                                         GroupFocusCase{4, 0}, GroupFocusCase{5, 1}));
 
 TEST_F(OptionDialogTest, TheNameBoxGetsTheNameLabelsCaption) {
   player.setText(QStringLiteral("ﾀﾛｳ"));
@@ -196,56 +278,69 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadCase{0, 0, 0, 3, 0, 0, 0, 0}, LoadCase{6, 2, 0, 3, 0, 6, 2, 0},
                     LoadCase{-1, -1, 1, 3, 0, -1, -1, 1}));
 
-TEST_F(OptionDialogTest, ALevelClickThenCancelKeepsTheLabelAndTheFile) {
-  Write_Settings("3", "0");
-  const std::string before = File_Bytes();
-  frm_Option dialog(t, player, com, &owner);
-  dialog.show();
-  Click_Option(Child<QRadioButton>(dialog, "Opt_Commlevel(5)"));
-  EXPECT_EQ(t.Com_Level, 5);
-  EXPECT_EQ(t.Kousyu, 0);
-  EXPECT_EQ(t.Com_Turn, 0);
-  Child<QPushButton>(dialog, "Cmd_Cancel").click();
-  EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(dialog.result(), QDialog::Rejected);
-  EXPECT_EQ(t.Com_Level, 5);
-  EXPECT_EQ(com.text(), QStringLiteral("COM-LV3"));
-  EXPECT_EQ(player.text(), QStringLiteral("YOU"));
-  EXPECT_EQ(File_Bytes(), before);
-}
+struct CancelCase {
+  const char* name;
+  std::int16_t level, side;            // the tables when the dialog opens (Com_Turn = side)
+  std::vector<const char*> clicks;     // option buttons clicked before Cancel
+  std::int16_t level_open, side_open;  // the tables while the dialog is still open
+};
 
-TEST_F(OptionDialogTest, ASideClickThenCancelHandsTheComputerTheNextGameButKeepsTheFile) {
-  Write_Settings("3", "0");
-  const std::string before = File_Bytes();
-  frm_Option dialog(t, player, com, &owner);
-  dialog.show();
-  Click_Option(Child<QRadioButton>(dialog, "Opt_Sente(1)"));
-  Child<QPushButton>(dialog, "Cmd_Cancel").click();
-  EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(t.Kousyu, 1);
-  EXPECT_EQ(t.Com_Turn, 1);
-  EXPECT_EQ(t.Com_Level, 3);
-  EXPECT_EQ(File_Bytes(), before);
-}
+void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.name; }
 
-TEST_F(OptionDialogTest, OpenAndCancelWithoutAClickChangesNothing) {
-  t.Com_Level = 4;
-  t.Kousyu = 1;
-  t.Com_Turn = 1;
+class OptionDialogCancel : public OptionDialogTest,
+                           public testing::WithParamInterface<CancelCase> {};
+
+// A click changes the tables at once; Cancel puts back what they held at opening, so the next
+// game plays the level and side that the label, the file and the next opening all show.
+TEST_P(OptionDialogCancel, PutsBackTheValuesOfTheOpeningAndTouchesNothingElse) {
+  const CancelCase& c = GetParam();
+  t.Com_Level = c.level;
+  t.Kousyu = c.side;
+  t.Com_Turn = c.side;
   player.setText(QStringLiteral("太郎"));
-  com.setText(QStringLiteral("COM-LV4"));
-  Write_Settings("4", "1");
+  com.setText(QStringLiteral("COM-LV%1").arg(c.level));
+  Write_Settings(std::to_string(c.level), std::to_string(c.side));
   const std::string before = File_Bytes();
-  frm_Option dialog(t, player, com, &owner);
-  QTimer::singleShot(0, &dialog, [&] { Child<QPushButton>(dialog, "Cmd_Cancel").click(); });
-  EXPECT_EQ(dialog.exec(), QDialog::Rejected);
-  EXPECT_EQ(t.Com_Level, 4);
-  EXPECT_EQ(t.Kousyu, 1);
-  EXPECT_EQ(t.Com_Turn, 1);
+  {
+    frm_Option dialog(t, player, com, &owner);
+    QTimer::singleShot(0, &dialog, [&] {
+      for (const char* button : c.clicks) Click_Option(Child<QRadioButton>(dialog, button));
+      EXPECT_EQ(t.Com_Level, c.level_open);
+      EXPECT_EQ(t.Kousyu, c.side_open);
+      EXPECT_EQ(t.Com_Turn, c.side_open);
+      QTest::mouseClick(&Child<QPushButton>(dialog, "Cmd_Cancel"), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+  }
+  EXPECT_EQ(t.Com_Level, c.level);
+  EXPECT_EQ(t.Kousyu, c.side);
+  EXPECT_EQ(t.Com_Turn, c.side);
   EXPECT_EQ(player.text(), QStringLiteral("太郎"));
-  EXPECT_EQ(com.text(), QStringLiteral("COM-LV4"));
+  EXPECT_EQ(com.text(), QStringLiteral("COM-LV%1").arg(c.level));
   EXPECT_EQ(File_Bytes(), before);
+
+  const frm_Option reopened(t, player, com, &owner);
+  EXPECT_EQ(Checked_Level(reopened), c.level);
+  EXPECT_EQ(Checked_Side(reopened), c.side);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, OptionDialogCancel,
+    testing::Values(
+        CancelCase{"level 5", 3, 0, {"Opt_Commlevel(5)"}, 5, 0},
+        CancelCase{"second", 3, 0, {"Opt_Sente(1)"}, 3, 1},
+        CancelCase{"level 5 and second", 3, 0, {"Opt_Commlevel(5)", "Opt_Sente(1)"}, 5, 1},
+        CancelCase{"first after second", 4, 1, {"Opt_Sente(0)"}, 4, 0},
+        CancelCase{"level 1 then back to 2", 2, 1, {"Opt_Commlevel(1)", "Opt_Commlevel(2)"}, 2, 1},
+        CancelCase{"no click", 4, 1, {}, 4, 1}),
+    [](const testing::TestParamInfo<CancelCase>& param) {
+      std::string name = param.param.name;
+      for (char& ch : name) {
+        if (ch == ' ') ch = '_';
+      }
+      return name;
+    });
 
 TEST_F(OptionDialogTest, SaveWritesTheLevelFirstThenTheSideAndCloses) {
   frm_Option dialog(t, player, com, &owner);

@@ -8,6 +8,7 @@
 #include "tests/window/dialog_test_tools.h"
 #include "tests/window/option_dialog_fixture.h"
 #include "window/frm_option.h"
+#include "window/name_byte_limit.h"
 
 namespace {
 
@@ -68,4 +69,63 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"a character beyond the BMP counts four", "ABCD", 4, Entry::Typed, "😀", "ABCD😀",
                   6},
         LimitCase{"a character beyond the BMP is never split", "ABCDE", 5, Entry::Pasted, "😀",
-                  "ABCDE", 5}));
+                  "ABCDE", 5},
+        LimitCase{"a character beyond the BMP pasted at the start of a full text", "ABCDEFGH", 0,
+                  Entry::Pasted, "😀", "ABCDEFGH", 0},
+        LimitCase{"the first half-width character counts one", "", 0, Entry::Typed, "｡｡｡｡｡｡｡｡｡",
+                  "｡｡｡｡｡｡｡｡", 8},
+        LimitCase{"the last half-width character counts one", "", 0, Entry::Typed, "ﾟﾟﾟﾟﾟﾟﾟﾟﾟ",
+                  "ﾟﾟﾟﾟﾟﾟﾟﾟ", 8}));
+
+struct BytesCase {
+  const char* text;
+  int bytes;
+};
+
+void PrintTo(const BytesCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+
+class ShiftJisBytes : public testing::TestWithParam<BytesCase> {};
+
+// The edges of the one-byte ranges: ASCII ends at U+007F, half-width katakana run from U+FF61
+// to U+FF9F; the characters just outside take two bytes.
+TEST_P(ShiftJisBytes, CountsOneByteOnlyInsideTheSingleByteRanges) {
+  EXPECT_EQ(Shift_Jis_Bytes(QString::fromUtf8(GetParam().text)), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, ShiftJisBytes,
+                         testing::Values(BytesCase{"\x7F", 1}, BytesCase{"\u0080", 2},
+                                         BytesCase{"\uFF60", 2}, BytesCase{"\uFF61", 1},
+                                         BytesCase{"\uFF9F", 1}, BytesCase{"\uFFA0", 2},
+                                         BytesCase{"😀", 4}, BytesCase{"", 0}));
+
+struct ValidateCase {
+  const char* what;
+  const char* input;
+  int pos;
+  const char* kept;
+  int pos_after;
+};
+
+void PrintTo(const ValidateCase& c, std::ostream* out) { *out << c.what; }
+
+class NameByteLimitValidate : public testing::TestWithParam<ValidateCase> {};
+
+// Text set from code arrives with the cursor anywhere, also at the start: it is cut too.
+TEST_P(NameByteLimitValidate, CutsAnOverlongTextToEightBytes) {
+  const ValidateCase& c = GetParam();
+  const NameByteLimit limit(8, nullptr);
+  QString input = QString::fromUtf8(c.input);
+  int pos = c.pos;
+  EXPECT_EQ(limit.validate(input, pos), QValidator::Acceptable);
+  EXPECT_EQ(input, QString::fromUtf8(c.kept));
+  EXPECT_EQ(pos, c.pos_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NameByteLimitValidate,
+    testing::Values(ValidateCase{"cursor at the start", "ABCDEFGHIJ", 0, "ABCDEFGH", 0},
+                    ValidateCase{"cursor at the start, a pair at the end", "ABCDEFG😀", 0, "ABCDEFG",
+                                 0},
+                    ValidateCase{"cursor after two", "ABCDEFGHIJ", 2, "CDEFGHIJ", 0},
+                    ValidateCase{"full-width, cursor at the start", "あいうえお", 0, "あいうえ", 0},
+                    ValidateCase{"within the limit", "ABCDEFGH", 0, "ABCDEFGH", 0}));
