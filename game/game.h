@@ -1,17 +1,21 @@
-// The game routines: start-up, turn control, pair capture and the computer opponent.
+// The game routines: start-up, turn control, pair capture, the computer opponent, and what the
+// quit button and the settings dialog do to the game.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
-#include "game/module1.h"
+#include "game/settings_rules.h"
 
+struct Module1;
 class TableView;
 class Platform;
 
 // The routines work on the shared tables and reach the window only through the view and the
 // platform. One Game serves the whole program; tests build one on their own tables.
-class Game {
+class Game : public SettingsRules {
  public:
   Game(Module1& tables, TableView& view, Platform& platform)
       : t_(tables), view_(view), platform_(platform) {}
@@ -25,12 +29,23 @@ class Game {
   void Pic_DispCards_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
   void Get_Cardpos(float Pos_X, float Pos_Y);
 
-  // Pair capture and game end.
+  // The quit button: asks, and ends the program on Yes.
+  void Cmd_Quit_Click();
+
+  // The settings dialog's clicks, handed over by the dialog.
+  OptionValues Option_Load() override;
+  void Opt_Commlevel_Click(std::int16_t Index) override;
+  void Opt_Sente_Click(std::int16_t Index) override;
+  void Cmd_Save_Click(const std::string& Player_Name) override;
+  void Cmd_Cancel_Click() override;
+
+  // Pair capture and game end. Hit returns true when the game has ended and a new one waits,
+  // and also when the game was aborted from its event pump: either way the caller stops.
   bool Hit(std::int16_t Target);
   void Set_Backcard_Move(std::int16_t Target);
   void Next_Stage();
 
-  // The computer opponent.
+  // The computer opponent. Memory_Card's Target is the card's rank, not a side.
   void Memory_Card(std::int16_t Target, std::int16_t Pos_X, std::int16_t Pos_Y);
   void Com_Thinking();
 
@@ -48,6 +63,14 @@ class Game {
   void Turn_Card(int x, int y);
 
   static constexpr int Pause_Ms = 1000;
+
+  // The level and side in force when the settings dialog opened, which its Cancel puts back.
+  struct Option_Snapshot {
+    std::int16_t Com_Level;
+    std::int16_t Kousyu;
+    std::int16_t Com_Turn;
+  };
+  std::optional<Option_Snapshot> At_Option_Load_;
 
   Module1& t_;
   TableView& view_;

@@ -1,6 +1,8 @@
 // Start-up: refuse a second copy, then prepare the tables, the settings and the first deal.
+#include "game/com_name.h"
 #include "game/deal.h"
 #include "game/game.h"
+#include "game/module1.h"
 #include "game/prompts.h"
 #include "game/settings_number.h"
 #include "game/table_view.h"
@@ -45,7 +47,7 @@ void Game::Start_Up() {
   t_.Com_Turn = t_.Kousyu;
 
   const std::string level = Get_Ini(t_.Ini_File, Level_Section, Level_Key);
-  view_.Set_Caption(Element::Lbl_ComName, Com_Name_Prefix + level);
+  view_.Set_Caption(Element::Lbl_ComName, Com_Name_Text(level));
   t_.Com_Level = Read_Number(level, 1, 5, First_Run_Level);
 
   for (int l = 1; l <= 5; ++l) t_.Memory_Rate(l) = Memory_Rates[l - 1];

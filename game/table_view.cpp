@@ -5,6 +5,8 @@ const char* Element_Name(Element e) {
   switch (e) {
     case Element::Lbl_Msg:
       return "Lbl_Msg";
+    case Element::Lbl_PlayerName:
+      return "Lbl_PlayerName";
     case Element::Lbl_ComName:
       return "Lbl_ComName";
     case Element::Lbl_Point_0:

@@ -7,6 +7,7 @@
 // Window elements whose caption or enabled state the rules read or set.
 enum class Element : std::uint8_t {
   Lbl_Msg,
+  Lbl_PlayerName,
   Lbl_ComName,
   Lbl_Point_0,
   Lbl_Point_1,

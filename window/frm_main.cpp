@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr char Quit_Prompt[] = "終了しますか？";
-constexpr char Quit_Title[] = "終了確認";
-
 // Long enough for any display to map a window, short enough never to seem stuck.
 constexpr int Expose_Wait_Ms = 2000;
 
@@ -39,7 +36,6 @@ void Wait_Until_Exposed(QWidget& window) {
 
 frm_Main::frm_Main(Module1& tables, Platform& platform)
     : QWidget(nullptr),
-      t_(tables),
       platform_(platform),
       Pic_DispCards(new PictureSurface(CardPainter::Board_Size, this)),
       Pic_PutCards{new PictureSurface(CardPainter::Pile_Size, this),
@@ -56,7 +52,7 @@ frm_Main::frm_Main(Module1& tables, Platform& platform)
 
 void frm_Main::Connect_Events() {
   connect(Cmd_Restart, &QPushButton::clicked, this, [this] { game_.Cmd_Restart_Click(); });
-  connect(Cmd_Quit, &QPushButton::clicked, this, [this] { Cmd_Quit_Click(); });
+  connect(Cmd_Quit, &QPushButton::clicked, this, [this] { game_.Cmd_Quit_Click(); });
   connect(Cmd_Setup, &QPushButton::clicked, this, [this] { Cmd_Setup_Click(); });
   connect(Cmd_Ver, &QPushButton::clicked, this, [this] { Cmd_Ver_Click(); });
 }
@@ -83,14 +79,8 @@ void frm_Main::closeEvent(QCloseEvent* event) {
   platform_.endProgram();
 }
 
-void frm_Main::Cmd_Quit_Click() {
-  if (platform_.ask(Quit_Prompt, Quit_Title, Buttons::YesNo) == Answer::Yes) {
-    platform_.endProgram();
-  }
-}
-
 void frm_Main::Cmd_Setup_Click() {
-  frm_Option dialog(t_, *Lbl_PlayerName, *Lbl_ComName, this);
+  frm_Option dialog(game_, this);
   dialog.exec();
 }
 

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "game/game.h"
-#include "game/module1.h"
 #include "game/table_view.h"
 #include "window/board_press.h"
 #include "window/card_painter.h"
 #include "window/picture_surface.h"
 
+struct Module1;
 class Platform;
 class QCloseEvent;
 class QLabel;
@@ -19,10 +19,11 @@ class QPaintEvent;
 class QPushButton;
 
 // The program's start-up window, alive until the program ends. The rules drive it through the
-// table view contract; it hands presses on the board and clicks on the start / abort button to
-// the rules, and handles the quit, settings and version buttons itself.
+// table view contract; it hands presses on the board and clicks on the start / abort and quit
+// buttons to the rules, opens the settings dialog on the rules and opens the About box.
 class frm_Main : public QWidget, public TableView {
  public:
+  // The tables go only to the game that the window hosts.
   frm_Main(Module1& tables, Platform& platform);
 
   // The load event: the rules' start-up, which shows the window once the second-copy test has
@@ -55,11 +56,9 @@ class frm_Main : public QWidget, public TableView {
   void Show_Window();
   QWidget* Element_Widget(Element e);
 
-  void Cmd_Quit_Click();
   void Cmd_Setup_Click();
   void Cmd_Ver_Click();
 
-  Module1& t_;
   Platform& platform_;
 
   // Children of the window (Qt's parent-child tree owns them).

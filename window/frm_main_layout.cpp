@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "assets/asset_paths.h"
+#include "game/com_name.h"
 #include "game/prompts.h"
-#include "settings/settings_keys.h"
 #include "window/frm_main.h"
 #include "window/japanese_fonts.h"
 #include "window/push_button.h"
@@ -119,7 +119,7 @@ void frm_Main::Build_Labels() {
   Set_Colours(*Lbl_ComName, &name_ground, Com_Text);
   Single_Line_Frame(*Lbl_ComName);
   // The first-run level until the start-up has read the settings.
-  Lbl_ComName->setText(QString::fromUtf8(Com_Name_Prefix) + QString::fromLatin1(First_Run_Level));
+  Lbl_ComName->setText(QString::fromStdString(Com_Name_First_Run()));
 
   // Transparent ground: the blue panel shows around the digits.
   Lbl_Point[0] = Make_Label(this, "Lbl_Point(0)", {12, 388, 105, 37}, point_font, centred);

@@ -32,6 +32,8 @@ QWidget* frm_Main::Element_Widget(Element e) {
   switch (e) {
     case Element::Lbl_Msg:
       return Lbl_Msg;
+    case Element::Lbl_PlayerName:
+      return Lbl_PlayerName;
     case Element::Lbl_ComName:
       return Lbl_ComName;
     case Element::Lbl_Point_0:

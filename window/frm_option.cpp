@@ -11,8 +11,6 @@
 #include <string>
 
 #include "game/prompts.h"
-#include "settings/ini_file.h"
-#include "settings/settings_keys.h"
 #include "window/centre_on_owner.h"
 #include "window/japanese_fonts.h"
 #include "window/name_byte_limit.h"
@@ -92,14 +90,8 @@ QRadioButton* Make_Option(QWidget* frame, QButtonGroup* group, QString name, con
 
 }  // namespace
 
-frm_Option::frm_Option(Module1& tables, QLabel& Lbl_PlayerName, QLabel& Lbl_ComName, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
-      t_(tables),
-      Com_Level_At_Open_(tables.Com_Level),
-      Kousyu_At_Open_(tables.Kousyu),
-      Com_Turn_At_Open_(tables.Com_Turn),
-      Lbl_PlayerName_(Lbl_PlayerName),
-      Lbl_ComName_(Lbl_ComName) {
+frm_Option::frm_Option(SettingsRules& rules, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), rules_(rules) {
   setObjectName(QStringLiteral("frm_Option"));
   QPalette ground = palette();
   ground.setColor(QPalette::Window, Ground_Colour);
@@ -168,9 +160,10 @@ void frm_Option::Set_Tab_Order() {
 }
 
 void frm_Option::Form_Load() {
-  Txt_PlayerName->setText(Lbl_PlayerName_.text());
-  Select_Level(t_.Com_Level);
-  Select_Side(t_.Kousyu);
+  const OptionValues values = rules_.Option_Load();
+  Txt_PlayerName->setText(QString::fromStdString(values.Player_Name));
+  Select_Level(values.Com_Level);
+  Select_Side(values.Kousyu);
 }
 
 // Selecting a button that is not yet selected runs its click handling, as a click would.
@@ -190,29 +183,21 @@ void frm_Option::Select_Side(int Index) {
   Opt_Sente_Click(Index);
 }
 
-void frm_Option::Opt_Commlevel_Click(int Index) { t_.Com_Level = static_cast<std::int16_t>(Index); }
+void frm_Option::Opt_Commlevel_Click(int Index) {
+  rules_.Opt_Commlevel_Click(static_cast<std::int16_t>(Index));
+}
 
 void frm_Option::Opt_Sente_Click(int Index) {
-  t_.Kousyu = static_cast<std::int16_t>(Index);
-  t_.Com_Turn = static_cast<std::int16_t>(Index);
+  rules_.Opt_Sente_Click(static_cast<std::int16_t>(Index));
 }
 
 void frm_Option::Cmd_Save_Click() {
-  const QString name = Txt_PlayerName->text();
-  Lbl_PlayerName_.setText(name.isEmpty() ? QString::fromUtf8(Player_Name_Default) : name);
-  const std::string level = std::to_string(t_.Com_Level);
-  Lbl_ComName_.setText(QString::fromUtf8(Com_Name_Prefix) + QString::fromStdString(level));
-  Put_Ini(t_.Ini_File, Level_Section, Level_Key, level);
-  Put_Ini(t_.Ini_File, Side_Section, Side_Key, std::to_string(t_.Kousyu));
+  rules_.Cmd_Save_Click(Txt_PlayerName->text().toStdString());
   done(QDialog::Accepted);
 }
 
-// A click takes effect at once, so that Save stores what is ticked; Cancel undoes it, or the
-// next game would play a level and a side that neither the label nor the file shows.
 void frm_Option::Cmd_Cancel_Click() {
-  t_.Com_Level = Com_Level_At_Open_;
-  t_.Kousyu = Kousyu_At_Open_;
-  t_.Com_Turn = Com_Turn_At_Open_;
+  rules_.Cmd_Cancel_Click();
   done(QDialog::Rejected);
 }
 

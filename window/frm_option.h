@@ -5,10 +5,9 @@
 #include <array>
 #include <cstdint>
 
-#include "game/module1.h"
+#include "game/settings_rules.h"
 
 class QButtonGroup;
-class QLabel;
 class QLineEdit;
 class QPaintEvent;
 class QShowEvent;
@@ -16,13 +15,13 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-// Loaded afresh for each opening: it works directly on the game tables and on the table
-// window's two name labels, and keeps nothing of its own.
+// Loaded afresh for each opening: every click is handed to the rules, which change the game
+// values, the table window's two name labels and the settings file; it keeps nothing of its own.
 class frm_Option : public QDialog {
   Q_OBJECT
 
  public:
-  frm_Option(Module1& tables, QLabel& Lbl_PlayerName, QLabel& Lbl_ComName, QWidget* owner);
+  frm_Option(SettingsRules& rules, QWidget* owner);
 
   // Esc and a close request from the window system do nothing: only Save and Cancel close.
   void reject() override;
@@ -43,13 +42,7 @@ class frm_Option : public QDialog {
   void Cmd_Save_Click();
   void Cmd_Cancel_Click();
 
-  Module1& t_;
-  // The values at opening, put back by Cancel: a click changes them at once.
-  std::int16_t Com_Level_At_Open_;
-  std::int16_t Kousyu_At_Open_;
-  std::int16_t Com_Turn_At_Open_;
-  QLabel& Lbl_PlayerName_;
-  QLabel& Lbl_ComName_;
+  SettingsRules& rules_;
 
   QWidget* client_ = nullptr;  // the client area inside the drawn border
   QLineEdit* Txt_PlayerName = nullptr;

@@ -5,14 +5,13 @@
 #include <random>
 
 #include "game/game.h"
+#include "game/module1.h"
 #include "tests/game/invariants.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/scripted_platform.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
-
-constexpr char Quit_Question[] = "終了しますか？";
 
 // One run of the program, from start-up to its end; a new one starts after each end.
 struct Program {
@@ -51,18 +50,27 @@ class RandomPlay : public ::testing::Test {
     if (Chance(0.5) && p.view.Enabled(Element::Cmd_Restart)) {
       p.game.Cmd_Restart_Click();
     } else if (Chance(0.2) && p.view.Enabled(Element::Cmd_Quit)) {
-      if (p.platform.ask(Quit_Question, "終了確認", Buttons::YesNo) == Answer::Yes) {
-        p.platform.endProgram();
-      }
+      p.game.Cmd_Quit_Click();
     }
   }
 
-  // What the settings dialog does between games.
+  // The settings dialog between games: opened, a few clicks, then Save or Cancel. Saved values
+  // are read again by the next start of the program.
   void Change_Settings() {
-    auto& t = program_->t;
-    t.Com_Level = static_cast<std::int16_t>(Between(1, 5));
-    t.Kousyu = static_cast<std::int16_t>(Between(0, 1));
-    t.Com_Turn = t.Kousyu;
+    Game& game = program_->game;
+    game.Option_Load();
+    for (int clicks = Between(0, 3); clicks > 0; --clicks) {
+      if (Chance(0.5)) {
+        game.Opt_Commlevel_Click(static_cast<std::int16_t>(Between(1, 5)));
+      } else {
+        game.Opt_Sente_Click(static_cast<std::int16_t>(Between(0, 1)));
+      }
+    }
+    if (Chance(0.5)) {
+      game.Cmd_Save_Click(Chance(0.5) ? "" : "花子");
+    } else {
+      game.Cmd_Cancel_Click();
+    }
   }
 
   void One_Event() {

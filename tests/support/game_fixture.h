@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
+#include "game/module1.h"
 #include "tests/support/recording_view.h"
 #include "tests/support/scripted_platform.h"
 #include "tests/support/temp_folder.h"

@@ -16,6 +16,7 @@ std::string Args(std::initializer_list<int> values) {
 RecordingView::RecordingView(Trace& trace) : trace_(trace) {
   // The table window as it stands when the start-up begins.
   captions_ = {{Element::Lbl_Msg, ""},
+               {Element::Lbl_PlayerName, "YOU"},
                {Element::Lbl_ComName, "COM-LV3"},
                {Element::Lbl_Point_0, "0"},
                {Element::Lbl_Point_1, "0"},

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "game/module1.h"
 #include "platform/qt_platform.h"
 #include "window/frm_main.h"
@@ -107,11 +108,11 @@ TEST(FontEnvironment, EveryFixedCaptionOfTheThreeWindowsFitsItsControl) {
   tables.Com_Level = 3;
   QtPlatform platform;
   frm_Main main_window(tables, platform);
-  QLabel player(QStringLiteral("YOU"));
-  QLabel com(QStringLiteral("COM-LV3"));
+  // The dialog on rules of its own over the same tables and window, as the window opens it.
+  Game rules(tables, main_window, platform);
   const std::vector<std::pair<const char*, QWidget*>> windows = {
       {"frm_Main", &main_window},
-      {"frm_Option", new frm_Option(tables, player, com, &main_window)},
+      {"frm_Option", new frm_Option(rules, &main_window)},
       {"frm_Version", new frm_Version(&main_window)},
   };
   int checked = 0;

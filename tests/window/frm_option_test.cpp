@@ -88,7 +88,7 @@ int Checked_Side(const frm_Option& dialog) {
 }  // namespace
 
 TEST_F(OptionDialogTest, EveryControlHasItsPlaceTextAndFont) {
-  frm_Option dialog(t, player, com, &owner);
+  frm_Option dialog(game, &owner);
   const QWidget& client = Child<QWidget>(dialog, "client");
   EXPECT_EQ(client.geometry(), QRect(1, 1, 219, 296));
   EXPECT_EQ(dialog.minimumSize(), QSize(221, 298));
@@ -108,7 +108,7 @@ TEST_F(OptionDialogTest, EveryControlHasItsPlaceTextAndFont) {
 }
 
 TEST_F(OptionDialogTest, HasNoTitleBarADrawnBorderAndItsGroundColour) {
-  frm_Option dialog(t, player, com, &owner);
+  frm_Option dialog(game, &owner);
   EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_EQ(dialog.windowType(), Qt::Dialog);
 
@@ -129,7 +129,7 @@ TEST_F(OptionDialogTest, HasNoTitleBarADrawnBorderAndItsGroundColour) {
 
 TEST_F(OptionDialogTest, OpensCentredOnItsOwnerWithTheFocusInTheNameBox) {
   owner.show();
-  frm_Option dialog(t, player, com, &owner);
+  frm_Option dialog(game, &owner);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
   EXPECT_LE((dialog.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(),
@@ -140,7 +140,7 @@ TEST_F(OptionDialogTest, OpensCentredOnItsOwnerWithTheFocusInTheNameBox) {
 }
 
 TEST_F(OptionDialogTest, TabFollowsTheNameBoxTheButtonsThenBothGroups) {
-  frm_Option dialog(t, player, com, &owner);
+  frm_Option dialog(game, &owner);
   const std::vector<QString> expected = {"Txt_PlayerName",   "Cmd_Save",         "Cmd_Cancel",
                                          "Opt_Commlevel(4)", "Opt_Commlevel(3)", "Opt_Commlevel(2)",
                                          "Opt_Commlevel(5)", "Opt_Commlevel(1)", "Opt_Sente(0)",
@@ -182,7 +182,7 @@ TEST_P(OptionDialogGroupFocus, TabLandsOnEachGroupsSelectedButton) {
   t.Com_Level = GetParam().level;
   t.Kousyu = GetParam().side;
   t.Com_Turn = GetParam().side;
-  frm_Option dialog(t, player, com, &owner);
+  frm_Option dialog(game, &owner);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
   const QString level = QStringLiteral("Opt_Commlevel(%1)").arg(GetParam().level);
@@ -206,7 +206,7 @@ TEST_P(OptionDialogGroupFocus, ArrowsMoveAndSelectWithinTheGroup) {
   t.Com_Level = GetParam().level;
   t.Kousyu = GetParam().side;
   t.Com_Turn = GetParam().side;
-  frm_Option dialog(t, player, com, &owner);
+  frm_Option dialog(game, &owner);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
   Child<QRadioButton>(
@@ -237,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(Selections, OptionDialogGroupFocus,
                                          GroupFocusCase{4, 0}, GroupFocusCase{5, 1}));
 
 TEST_F(OptionDialogTest, TheNameBoxGetsTheNameLabelsCaption) {
-  player.setText(QStringLiteral("ﾀﾛｳ"));
-  frm_Option dialog(t, player, com, &owner);
+  Set_Player(QStringLiteral("ﾀﾛｳ"));
+  frm_Option dialog(game, &owner);
   EXPECT_EQ(Child<QLineEdit>(dialog, "Txt_PlayerName").text(), QStringLiteral("ﾀﾛｳ"));
 }
 
@@ -261,14 +261,14 @@ TEST_P(OptionDialogLoad, SelectsTheCurrentValuesThroughTheirClickHandling) {
   t.Com_Level = c.level;
   t.Kousyu = c.side;
   t.Com_Turn = c.turn;
-  frm_Option dialog(t, player, com, &owner);
+  frm_Option dialog(game, &owner);
   EXPECT_EQ(Checked_Level(dialog), c.checked_level);
   EXPECT_EQ(Checked_Side(dialog), c.checked_side);
   EXPECT_EQ(t.Com_Level, c.level_after);
   EXPECT_EQ(t.Kousyu, c.side_after);
   EXPECT_EQ(t.Com_Turn, c.turn_after);
   EXPECT_EQ(File_Bytes(), "<none>");
-  EXPECT_EQ(com.text(), QStringLiteral("COM-LV3"));
+  EXPECT_EQ(Com(), QStringLiteral("COM-LV3"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -297,12 +297,12 @@ TEST_P(OptionDialogCancel, PutsBackTheValuesOfTheOpeningAndTouchesNothingElse) {
   t.Com_Level = c.level;
   t.Kousyu = c.side;
   t.Com_Turn = c.side;
-  player.setText(QStringLiteral("太郎"));
-  com.setText(QStringLiteral("COM-LV%1").arg(c.level));
+  Set_Player(QStringLiteral("太郎"));
+  Set_Com(QStringLiteral("COM-LV%1").arg(c.level));
   Write_Settings(std::to_string(c.level), std::to_string(c.side));
   const std::string before = File_Bytes();
   {
-    frm_Option dialog(t, player, com, &owner);
+    frm_Option dialog(game, &owner);
     QTimer::singleShot(0, &dialog, [&] {
       for (const char* button : c.clicks) Click_Option(Child<QRadioButton>(dialog, button));
       EXPECT_EQ(t.Com_Level, c.level_open);
@@ -316,11 +316,11 @@ TEST_P(OptionDialogCancel, PutsBackTheValuesOfTheOpeningAndTouchesNothingElse) {
   EXPECT_EQ(t.Com_Level, c.level);
   EXPECT_EQ(t.Kousyu, c.side);
   EXPECT_EQ(t.Com_Turn, c.side);
-  EXPECT_EQ(player.text(), QStringLiteral("太郎"));
-  EXPECT_EQ(com.text(), QStringLiteral("COM-LV%1").arg(c.level));
+  EXPECT_EQ(Player(), QStringLiteral("太郎"));
+  EXPECT_EQ(Com(), QStringLiteral("COM-LV%1").arg(c.level));
   EXPECT_EQ(File_Bytes(), before);
 
-  const frm_Option reopened(t, player, com, &owner);
+  const frm_Option reopened(game, &owner);
   EXPECT_EQ(Checked_Level(reopened), c.level);
   EXPECT_EQ(Checked_Side(reopened), c.side);
 }
@@ -343,15 +343,15 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(OptionDialogTest, SaveWritesTheLevelFirstThenTheSideAndCloses) {
-  frm_Option dialog(t, player, com, &owner);
+  frm_Option dialog(game, &owner);
   QTimer::singleShot(0, &dialog, [&] {
     Click_Option(Child<QRadioButton>(dialog, "Opt_Commlevel(1)"));
     Click_Option(Child<QRadioButton>(dialog, "Opt_Sente(1)"));
     QTest::mouseClick(&Child<QPushButton>(dialog, "Cmd_Save"), Qt::LeftButton);
   });
   EXPECT_EQ(dialog.exec(), QDialog::Accepted);
-  EXPECT_EQ(com.text(), QStringLiteral("COM-LV1"));
-  EXPECT_EQ(player.text(), QStringLiteral("YOU"));
+  EXPECT_EQ(Com(), QStringLiteral("COM-LV1"));
+  EXPECT_EQ(Player(), QStringLiteral("YOU"));
   EXPECT_EQ(Get_Ini(t.Ini_File, "COMLEVEL", "LEVEL"), "1");
   EXPECT_EQ(Get_Ini(t.Ini_File, "KOUSYU", "KOUSYU"), "1");
   const std::string file = File_Bytes();
@@ -366,25 +366,25 @@ TEST_F(OptionDialogTest, SaveWithoutAClickFillsAMissingKey) {
   t.Com_Turn = 1;
   Put_Ini(t.Ini_File, "COMLEVEL", "LEVEL", "4");
   ASSERT_EQ(Get_Ini(t.Ini_File, "KOUSYU", "KOUSYU"), "");
-  frm_Option dialog(t, player, com, &owner);
+  frm_Option dialog(game, &owner);
   dialog.show();
   Child<QPushButton>(dialog, "Cmd_Save").click();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(Get_Ini(t.Ini_File, "COMLEVEL", "LEVEL"), "4");
   EXPECT_EQ(Get_Ini(t.Ini_File, "KOUSYU", "KOUSYU"), "1");
-  EXPECT_EQ(com.text(), QStringLiteral("COM-LV4"));
+  EXPECT_EQ(Com(), QStringLiteral("COM-LV4"));
 }
 
 // A stored "2.5" shows as COM-LV2.5 and plays as level 2; Save puts both right.
 TEST_F(OptionDialogTest, SaveTurnsAStoredFractionIntoTheLevelItPlays) {
   Write_Settings("2.5", "0");
   t.Com_Level = 2;
-  com.setText(QStringLiteral("COM-LV2.5"));
-  frm_Option dialog(t, player, com, &owner);
+  Set_Com(QStringLiteral("COM-LV2.5"));
+  frm_Option dialog(game, &owner);
   EXPECT_EQ(Checked_Level(dialog), 2);
   dialog.show();
   Child<QPushButton>(dialog, "Cmd_Save").click();
-  EXPECT_EQ(com.text(), QStringLiteral("COM-LV2"));
+  EXPECT_EQ(Com(), QStringLiteral("COM-LV2"));
   EXPECT_EQ(Get_Ini(t.Ini_File, "COMLEVEL", "LEVEL"), "2");
   EXPECT_EQ(Get_Ini(t.Ini_File, "KOUSYU", "KOUSYU"), "0");
 }
@@ -399,13 +399,13 @@ void PrintTo(const NameCase& c, std::ostream* out) { *out << '"' << c.typed << '
 class OptionDialogName : public OptionDialogTest, public testing::WithParamInterface<NameCase> {};
 
 TEST_P(OptionDialogName, SaveShowsTheNameAsTypedOrYouForAnEmptyBox) {
-  frm_Option dialog(t, player, com, &owner);
+  frm_Option dialog(game, &owner);
   dialog.show();
   auto& box = Child<QLineEdit>(dialog, "Txt_PlayerName");
   box.clear();
   Type_Text(box, QString::fromUtf8(GetParam().typed));
   Child<QPushButton>(dialog, "Cmd_Save").click();
-  EXPECT_EQ(player.text(), QString::fromUtf8(GetParam().shown));
+  EXPECT_EQ(Player(), QString::fromUtf8(GetParam().shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, OptionDialogName,
@@ -414,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(Names, OptionDialogName,
 
 // Enter and Esc reach the dialog from the name box and from a focused button alike.
 TEST_F(OptionDialogTest, EnterAndEscDoNothing) {
-  frm_Option dialog(t, player, com, &owner);
+  frm_Option dialog(game, &owner);
   bool open_after_keys = false;
   bool closed_by_window_system = true;
   QTimer::singleShot(0, &dialog, [&] {
@@ -433,7 +433,7 @@ TEST_F(OptionDialogTest, EnterAndEscDoNothing) {
   EXPECT_EQ(dialog.exec(), QDialog::Rejected);
   EXPECT_TRUE(open_after_keys);
   EXPECT_FALSE(closed_by_window_system);
-  EXPECT_EQ(player.text(), QStringLiteral("YOU"));
-  EXPECT_EQ(com.text(), QStringLiteral("COM-LV3"));
+  EXPECT_EQ(Player(), QStringLiteral("YOU"));
+  EXPECT_EQ(Com(), QStringLiteral("COM-LV3"));
   EXPECT_EQ(File_Bytes(), "<none>");
 }

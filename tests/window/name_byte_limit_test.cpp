@@ -32,7 +32,7 @@ class NameByteLimitTest : public OptionDialogTest, public testing::WithParamInte
 
 TEST_P(NameByteLimitTest, KeepsTheTextWithinEightBytes) {
   const LimitCase& c = GetParam();
-  frm_Option dialog(t, player, com, &owner);
+  frm_Option dialog(game, &owner);
   dialog.show();
   auto& box = Child<QLineEdit>(dialog, "Txt_PlayerName");
   box.setText(QString::fromUtf8(c.start));

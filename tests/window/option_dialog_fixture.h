@@ -1,18 +1,21 @@
-// A settings dialog's surroundings for one test: game tables, the two name labels, an owner
-// window and a settings file in a fresh folder.
+// A settings dialog's surroundings for one test: the rules on game tables, a recording table
+// view that holds the two name captions, an owner window and a settings file in a fresh folder.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
+#include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "game/game.h"
 #include "game/module1.h"
 #include "settings/ini_file.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/scripted_platform.h"
 
 class OptionDialogTest : public testing::Test {
  protected:
@@ -21,8 +24,8 @@ class OptionDialogTest : public testing::Test {
     t.Kousyu = 0;
     t.Com_Turn = 0;
     t.Ini_File = folder.filePath(QStringLiteral("pmd.ini")).toStdString();
-    player.setText(QStringLiteral("YOU"));
-    com.setText(QStringLiteral("COM-LV3"));
+    Set_Player("YOU");
+    Set_Com("COM-LV3");
     owner.setGeometry(120, 90, 678, 527);
   }
 
@@ -41,9 +44,19 @@ class OptionDialogTest : public testing::Test {
     return bytes.str();
   }
 
+  // The captions of the table window's two name labels, as the rules set them.
+  void Set_Player(const QString& name) {
+    view.Set_Caption(Element::Lbl_PlayerName, name.toStdString());
+  }
+  void Set_Com(const QString& name) { view.Set_Caption(Element::Lbl_ComName, name.toStdString()); }
+  QString Player() { return QString::fromStdString(view.Get_Caption(Element::Lbl_PlayerName)); }
+  QString Com() { return QString::fromStdString(view.Get_Caption(Element::Lbl_ComName)); }
+
   QTemporaryDir folder;
   Module1 t;
-  QLabel player;
-  QLabel com;
+  Trace trace;
+  RecordingView view{trace};
+  ScriptedPlatform platform{trace};
+  Game game{t, view, platform};
   QWidget owner;
 };

@@ -1,0 +1,16 @@
+// The quit button: the program ends on Yes to its question, whatever game is in progress.
+#include "game/game.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr char Quit_Prompt[] = "終了しますか？";
+constexpr char Quit_Title[] = "終了確認";
+
+}  // namespace
+
+void Game::Cmd_Quit_Click() {
+  if (platform_.ask(Quit_Prompt, Quit_Title, Buttons::YesNo) == Answer::Yes) {
+    platform_.endProgram();
+  }
+}

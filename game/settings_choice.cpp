@@ -1,0 +1,43 @@
+// The settings dialog's effects on the rules: level and side at a click, names and file on Save.
+#include <string>
+
+#include "game/com_name.h"
+#include "game/game.h"
+#include "game/module1.h"
+#include "game/prompts.h"
+#include "game/table_view.h"
+#include "settings/ini_file.h"
+#include "settings/settings_keys.h"
+
+OptionValues Game::Option_Load() {
+  At_Option_Load_ = Option_Snapshot{t_.Com_Level, t_.Kousyu, t_.Com_Turn};
+  return {view_.Get_Caption(Element::Lbl_PlayerName), t_.Com_Level, t_.Kousyu};
+}
+
+void Game::Opt_Commlevel_Click(std::int16_t Index) { t_.Com_Level = Index; }
+
+void Game::Opt_Sente_Click(std::int16_t Index) {
+  t_.Kousyu = Index;
+  t_.Com_Turn = Index;
+}
+
+void Game::Cmd_Save_Click(const std::string& Player_Name) {
+  view_.Set_Caption(Element::Lbl_PlayerName,
+                    Player_Name.empty() ? Player_Name_Default : Player_Name);
+  const std::string level = std::to_string(t_.Com_Level);
+  view_.Set_Caption(Element::Lbl_ComName, Com_Name_Text(level));
+  Put_Ini(t_.Ini_File, Level_Section, Level_Key, level);
+  Put_Ini(t_.Ini_File, Side_Section, Side_Key, std::to_string(t_.Kousyu));
+  At_Option_Load_.reset();
+}
+
+// A click takes effect at once, so that Save stores what is ticked; Cancel undoes it, or the
+// next game would play a level and a side that neither the label nor the file shows.
+void Game::Cmd_Cancel_Click() {
+  if (At_Option_Load_) {
+    t_.Com_Level = At_Option_Load_->Com_Level;
+    t_.Kousyu = At_Option_Load_->Kousyu;
+    t_.Com_Turn = At_Option_Load_->Com_Turn;
+  }
+  At_Option_Load_.reset();
+}

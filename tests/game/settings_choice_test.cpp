@@ -1,0 +1,161 @@
+// What the settings dialog and the quit button do to the game, as the rules carry it out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "settings/ini_file.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+// A click of the dialog: a level button (1..5) or a side button (0, 1).
+struct Click {
+  enum { Level, Side } group;
+  std::int16_t index;
+};
+
+struct SaveCase {
+  const char* name;
+  std::vector<Click> clicks;
+  const char* typed;  // the name box on Save
+  Trace trace;        // what Save shows, in order
+  std::int16_t level, side;
+};
+
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
+
+class SettingsChoice : public GameFixture {
+ protected:
+  // The start-up on a first run, then the dialog opened with its clicks; the trace starts there.
+  void Open_And_Click(const std::vector<Click>& clicks) {
+    Start_Up();
+    trace.clear();
+    const OptionValues shown = game.Option_Load();
+    EXPECT_EQ(shown.Player_Name, "YOU");
+    EXPECT_EQ(shown.Com_Level, 3);
+    EXPECT_EQ(shown.Kousyu, 0);
+    for (const Click& c : clicks) {
+      if (c.group == Click::Level) {
+        game.Opt_Commlevel_Click(c.index);
+      } else {
+        game.Opt_Sente_Click(c.index);
+      }
+    }
+  }
+  std::string Stored(const char* section, const char* key) {
+    return Get_Ini(t.Ini_File, section, key);
+  }
+};
+
+class SettingsSave : public SettingsChoice, public testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SettingsSave, ShowsBothNamesThenStoresTheLevelAndTheSide) {
+  const SaveCase& c = GetParam();
+  Open_And_Click(c.clicks);
+  EXPECT_EQ(trace, Trace{}) << "a click changes no caption";
+  EXPECT_EQ(Stored("COMLEVEL", "LEVEL"), "3") << "a click writes no file";
+  game.Cmd_Save_Click(c.typed);
+  EXPECT_EQ(Take_Trace(), c.trace);
+  EXPECT_EQ(t.Com_Level, c.level);
+  EXPECT_EQ(t.Kousyu, c.side);
+  EXPECT_EQ(t.Com_Turn, c.side);
+  EXPECT_EQ(Stored("COMLEVEL", "LEVEL"), std::to_string(c.level));
+  EXPECT_EQ(Stored("KOUSYU", "KOUSYU"), std::to_string(c.side));
+  // A Cancel after Save has nothing left to put back.
+  game.Cmd_Cancel_Click();
+  EXPECT_EQ(t.Com_Level, c.level);
+  EXPECT_EQ(t.Kousyu, c.side);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsSave,
+    testing::Values(
+        SaveCase{
+            "nothing clicked", {}, "YOU", {"Lbl_PlayerName = YOU", "Lbl_ComName = COM-LV3"}, 3, 0},
+        SaveCase{"level 1 and second",
+                 {{Click::Level, 1}, {Click::Side, 1}},
+                 "花子",
+                 {"Lbl_PlayerName = 花子", "Lbl_ComName = COM-LV1"},
+                 1,
+                 1},
+        SaveCase{"an empty name is YOU",
+                 {{Click::Level, 5}},
+                 "",
+                 {"Lbl_PlayerName = YOU", "Lbl_ComName = COM-LV5"},
+                 5,
+                 0},
+        SaveCase{"blanks stay blanks",
+                 {{Click::Side, 1}, {Click::Side, 0}, {Click::Level, 4}},
+                 "   ",
+                 {"Lbl_PlayerName =    ", "Lbl_ComName = COM-LV4"},
+                 4,
+                 0}));
+
+TEST_F(SettingsChoice, SaveWritesTheLevelBeforeTheSide) {
+  Open_And_Click({{Click::Level, 2}, {Click::Side, 1}});
+  std::filesystem::remove(t.Ini_File);
+  game.Cmd_Save_Click("YOU");
+  EXPECT_EQ(Read_Bytes(t.Ini_File), "[COMLEVEL]\r\nLEVEL=2\r\n[KOUSYU]\r\nKOUSYU=1\r\n");
+}
+
+TEST_F(SettingsChoice, CancelPutsBackTheLevelAndSideOfTheOpeningAndShowsNothing) {
+  Open_And_Click({{Click::Level, 5}, {Click::Side, 1}, {Click::Level, 2}});
+  EXPECT_EQ(t.Com_Level, 2);
+  EXPECT_EQ(t.Kousyu, 1);
+  EXPECT_EQ(t.Com_Turn, 1);
+  const std::string file = Read_Bytes(t.Ini_File);
+  game.Cmd_Cancel_Click();
+  EXPECT_EQ(Take_Trace(), Trace{});
+  EXPECT_EQ(t.Com_Level, 3);
+  EXPECT_EQ(t.Kousyu, 0);
+  EXPECT_EQ(t.Com_Turn, 0);
+  EXPECT_EQ(Read_Bytes(t.Ini_File), file);
+}
+
+// The computer's prompt is built from the name label, so a saved level shows in the next game.
+TEST_F(SettingsChoice, TheNextGameNamesTheSavedLevel) {
+  Open_And_Click({{Click::Level, 4}, {Click::Side, 1}});
+  game.Cmd_Save_Click("YOU");
+  Deal_In_Order();
+  platform.Script_Cell(1, 1);
+  platform.Script_Percent(100);
+  platform.Script_Cell(2, 1);
+  platform.Script_Percent(100);
+  trace.clear();
+  game.Cmd_Restart_Click();
+  const Trace run = Take_Trace();
+  ASSERT_GE(run.size(), 6u);
+  EXPECT_EQ(run[5], "Lbl_Msg = COM-LV4の番です");
+}
+
+struct QuitCase {
+  Answer answer;
+  bool ends;
+};
+
+void PrintTo(const QuitCase& c, std::ostream* out) { *out << (c.ends ? "Yes" : "No"); }
+
+class Quit : public GameFixture, public testing::WithParamInterface<QuitCase> {};
+
+TEST_P(Quit, AsksAndEndsTheProgramOnlyOnYes) {
+  Start_Game();
+  platform.Script_Percent(100);
+  Press(1, 1);
+  trace.clear();
+  platform.answers = {GetParam().answer};
+  if (GetParam().ends) {
+    EXPECT_THROW(game.Cmd_Quit_Click(), ProgramEnded);
+    EXPECT_EQ(Take_Trace(), (Trace{"ask [終了確認] 終了しますか？", "end"}));
+  } else {
+    game.Cmd_Quit_Click();
+    EXPECT_EQ(Take_Trace(), Trace{"ask [終了確認] 終了しますか？"});
+    EXPECT_EQ(t.Turn_Step, 2) << "the game goes on as it was";
+    EXPECT_EQ(view.Cell(1, 1), "face 1 1");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Quit,
+                         testing::Values(QuitCase{Answer::Yes, true}, QuitCase{Answer::No, false}));
+
+}  // namespace
