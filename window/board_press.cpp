@@ -45,3 +45,11 @@ bool BoardPress::eventFilter(QObject* watched, QEvent* event) {
            static_cast<float>(press.position().x()), static_cast<float>(press.position().y()));
   return true;
 }
+
+void BoardPress::Press_Cell(int x, int y) {
+  if (!board_.isEnabled()) return;
+  constexpr int Cell_Width = 51;
+  constexpr int Cell_Height = 76;
+  handler_(1, 0, static_cast<float>((x - 1) * Cell_Width + Cell_Width / 2),
+           static_cast<float>((y - 1) * Cell_Height + Cell_Height / 2));
+}

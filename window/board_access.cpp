@@ -1,0 +1,78 @@
+// The board and the piles for keyboard players and for assistive technology.
+#include "window/board_access.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "window/accessible_source.h"
+#include "window/board_accessible.h"
+#include "window/pile_accessible.h"
+
+namespace {
+
+constexpr char Board_Name[] = "場のカード";
+constexpr char Board_Description[] = "13列4段";
+constexpr int Cell_Width = 51;
+constexpr int Cell_Height = 76;
+
+void Announce(QAccessibleInterface* iface, QAccessible::Event type) {
+  if (iface == nullptr) return;
+  QAccessibleEvent event(iface, type);
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+BoardAccess::BoardAccess(QWidget& window, QWidget& board, std::array<QWidget*, 2> piles,
+                         BoardPress& press, QWidget& last_button)
+    : QObject(&window), board_(board), piles_(piles), keys_(new BoardKeys(board, press, this)) {
+  QWidget::setTabOrder(&last_button, &board_);
+  board_.setAccessibleName(QString::fromUtf8(Board_Name));
+  board_.setAccessibleDescription(QString::fromUtf8(Board_Description));
+  new AccessibleSource(board_, [this](QWidget& widget) -> QAccessibleInterface* {
+    return new BoardAccessible(widget, *this);
+  });
+  for (int target = 0; target < 2; ++target) {
+    new AccessibleSource(*piles_[static_cast<std::size_t>(target)],
+                         [this, target](QWidget& widget) -> QAccessibleInterface* {
+                           return new PileAccessible(widget, shown_, target);
+                         });
+  }
+  shown_.Listen(
+      {[this](int index) { Cell_Changed(index); }, [this](int target) { Pile_Changed(target); }});
+  keys_->cursor_focused = [this](int index) { Cursor_Focused(index); };
+}
+
+bool BoardAccess::Board_Has_Focus() const { return board_.hasFocus(); }
+
+void BoardAccess::Press_From_Assistive(int index) {
+  keys_->Set_Cursor(index);
+  const QPointF centre((ShownCards::Column(index) - 1) * Cell_Width + Cell_Width / 2,
+                       (ShownCards::Row(index) - 1) * Cell_Height + Cell_Height / 2);
+  QCoreApplication::postEvent(
+      &board_, new QMouseEvent(QEvent::MouseButtonPress, centre, board_.mapToGlobal(centre),
+                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+}
+
+// A cell's new face is told as a change of its name.
+void BoardAccess::Cell_Changed(int index) {
+  if (!QAccessible::isActive()) return;
+  if (QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&board_)) {
+    Announce(board->child(index), QAccessible::NameChanged);
+  }
+}
+
+void BoardAccess::Pile_Changed(int target) {
+  if (!QAccessible::isActive()) return;
+  Announce(QAccessible::queryAccessibleInterface(piles_[static_cast<std::size_t>(target)]),
+           QAccessible::NameChanged);
+}
+
+void BoardAccess::Cursor_Focused(int index) {
+  if (!QAccessible::isActive()) return;
+  if (QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&board_)) {
+    Announce(board->child(index), QAccessible::Focus);
+  }
+}
