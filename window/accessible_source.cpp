@@ -26,4 +26,9 @@ AccessibleSource::AccessibleSource(QWidget& widget, Maker maker)
     return true;
   }();
   (void)installed;
+  // Qt may have made a plain interface for the widget already (enabling or naming a widget
+  // makes one) and would keep answering with it; dropping it sends the next look-up here.
+  if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget)) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
 }

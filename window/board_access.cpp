@@ -17,6 +17,7 @@ constexpr char Board_Description[] = "13列4段";
 constexpr int Cell_Width = 51;
 constexpr int Cell_Height = 76;
 
+// Qt hands the report on only while assistive technology listens.
 void Announce(QAccessibleInterface* iface, QAccessible::Event type) {
   if (iface == nullptr) return;
   QAccessibleEvent event(iface, type);
@@ -27,10 +28,7 @@ void Announce(QAccessibleInterface* iface, QAccessible::Event type) {
 
 BoardAccess::BoardAccess(QWidget& window, QWidget& board, std::array<QWidget*, 2> piles,
                          BoardPress& press, QWidget& last_button)
-    : QObject(&window), board_(board), piles_(piles), keys_(new BoardKeys(board, press, this)) {
-  QWidget::setTabOrder(&last_button, &board_);
-  board_.setAccessibleName(QString::fromUtf8(Board_Name));
-  board_.setAccessibleDescription(QString::fromUtf8(Board_Description));
+    : QObject(&window), board_(board), piles_(piles) {
   new AccessibleSource(board_, [this](QWidget& widget) -> QAccessibleInterface* {
     return new BoardAccessible(widget, *this);
   });
@@ -40,6 +38,10 @@ BoardAccess::BoardAccess(QWidget& window, QWidget& board, std::array<QWidget*, 2
                            return new PileAccessible(widget, shown_, target);
                          });
   }
+  board_.setAccessibleName(QString::fromUtf8(Board_Name));
+  board_.setAccessibleDescription(QString::fromUtf8(Board_Description));
+  keys_ = new BoardKeys(board_, press, this);
+  QWidget::setTabOrder(&last_button, &board_);
   shown_.Listen(
       {[this](int index) { Cell_Changed(index); }, [this](int target) { Pile_Changed(target); }});
   keys_->cursor_focused = [this](int index) { Cursor_Focused(index); };
@@ -58,20 +60,17 @@ void BoardAccess::Press_From_Assistive(int index) {
 
 // A cell's new face is told as a change of its name.
 void BoardAccess::Cell_Changed(int index) {
-  if (!QAccessible::isActive()) return;
   if (QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&board_)) {
     Announce(board->child(index), QAccessible::NameChanged);
   }
 }
 
 void BoardAccess::Pile_Changed(int target) {
-  if (!QAccessible::isActive()) return;
   Announce(QAccessible::queryAccessibleInterface(piles_[static_cast<std::size_t>(target)]),
            QAccessible::NameChanged);
 }
 
 void BoardAccess::Cursor_Focused(int index) {
-  if (!QAccessible::isActive()) return;
   if (QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&board_)) {
     Announce(board->child(index), QAccessible::Focus);
   }

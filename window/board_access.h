@@ -36,5 +36,5 @@ class BoardAccess : public QObject {
   QWidget& board_;
   std::array<QWidget*, 2> piles_;
   ShownCards shown_;
-  BoardKeys* keys_;  // a child of this object
+  BoardKeys* keys_ = nullptr;  // a child of this object
 };
