@@ -7,9 +7,10 @@ namespace {
 
 constexpr int Cell_Width = 51;
 constexpr int Cell_Height = 76;
-// Black, yellow, black: the frame stands out on the green table, on a back and on a face.
+// Black, yellow, black: the frame stands out on the green table, on a back and on a face, and
+// stays narrow enough to leave a face's corner index in view.
 constexpr int Edge_Width = 1;
-constexpr int Band_Width = 3;
+constexpr int Band_Width = 2;
 const QColor Edge_Colour(0, 0, 0);
 const QColor Band_Colour(255, 255, 0);
 

@@ -37,7 +37,10 @@ TEST_F(BoardKeysTest, CursorIsDrawnOnlyWhileTheBoardHasFocus) {
   const QImage focused = Drawn_Board();
   EXPECT_EQ(focused.pixelColor(cell.topLeft()), QColor(0, 0, 0));
   EXPECT_EQ(focused.pixelColor(cell.topLeft() + QPoint(2, 2)), QColor(255, 255, 0));
-  EXPECT_EQ(focused.pixelColor(cell.bottomRight() - QPoint(2, 2)), QColor(255, 255, 0));
+  EXPECT_EQ(focused.pixelColor(cell.topLeft() + QPoint(3, 3)), QColor(0, 0, 0));
+  EXPECT_EQ(focused.pixelColor(cell.bottomRight() - QPoint(1, 1)), QColor(255, 255, 0));
+  // Inside the frame the cell shows what it showed before.
+  EXPECT_EQ(focused.copy(cell.adjusted(4, 4, -4, -4)), stored.copy(cell.adjusted(4, 4, -4, -4)));
   int differing_outside = 0;
   for (int y = 0; y < stored.height(); ++y) {
     for (int x = 0; x < stored.width(); ++x) {
