@@ -8,14 +8,13 @@
 
 #include "window/accessible_source.h"
 #include "window/board_accessible.h"
+#include "window/board_cells.h"
 #include "window/pile_accessible.h"
 
 namespace {
 
 constexpr char Board_Name[] = "場のカード";
 constexpr char Board_Description[] = "13列4段";
-constexpr int Cell_Width = 51;
-constexpr int Cell_Height = 76;
 
 // Qt hands the report on only while assistive technology listens.
 void Announce(QAccessibleInterface* iface, QAccessible::Event type) {
@@ -51,8 +50,7 @@ bool BoardAccess::Board_Has_Focus() const { return board_.hasFocus(); }
 
 void BoardAccess::Press_From_Assistive(int index) {
   keys_->Set_Cursor(index);
-  const QPointF centre((ShownCards::Column(index) - 1) * Cell_Width + Cell_Width / 2,
-                       (ShownCards::Row(index) - 1) * Cell_Height + Cell_Height / 2);
+  const QPointF centre = Board_Cells::Centre(ShownCards::Column(index), ShownCards::Row(index));
   QCoreApplication::postEvent(
       &board_, new QMouseEvent(QEvent::MouseButtonPress, centre, board_.mapToGlobal(centre),
                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));

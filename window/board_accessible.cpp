@@ -5,14 +5,8 @@
 #include <QWindow>
 
 #include "window/board_access.h"
+#include "window/board_cells.h"
 #include "window/card_names.h"
-
-namespace {
-
-constexpr int Cell_Width = 51;
-constexpr int Cell_Height = 76;
-
-}  // namespace
 
 BoardAccessible::BoardAccessible(QWidget& board, BoardAccess& access)
     : QAccessibleWidget(&board, QAccessible::Grouping), access_(access) {
@@ -45,7 +39,7 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
   const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
   if (!widget()->rect().contains(at)) return nullptr;
-  return child(ShownCards::Index(at.x() / Cell_Width + 1, at.y() / Cell_Height + 1));
+  return child(Board_Cells::Index_At(at));
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const {
@@ -72,9 +66,8 @@ QString CellAccessible::text(QAccessible::Text t) const {
 
 QRect CellAccessible::rect() const {
   if (board_.isNull()) return {};
-  const QPoint corner((ShownCards::Column(index_) - 1) * Cell_Width,
-                      (ShownCards::Row(index_) - 1) * Cell_Height);
-  return {board_->mapToGlobal(corner), QSize(Cell_Width, Cell_Height)};
+  const QRect cell = Board_Cells::Rect(index_);
+  return {board_->mapToGlobal(cell.topLeft()), cell.size()};
 }
 
 QAccessible::State CellAccessible::state() const {

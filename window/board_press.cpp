@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "window/board_cells.h"
+
 namespace {
 
 std::int16_t Button_Code(Qt::MouseButton button) {
@@ -48,8 +50,6 @@ bool BoardPress::eventFilter(QObject* watched, QEvent* event) {
 
 void BoardPress::Press_Cell(int x, int y) {
   if (!board_.isEnabled()) return;
-  constexpr int Cell_Width = 51;
-  constexpr int Cell_Height = 76;
-  handler_(1, 0, static_cast<float>((x - 1) * Cell_Width + Cell_Width / 2),
-           static_cast<float>((y - 1) * Cell_Height + Cell_Height / 2));
+  const QPoint centre = Board_Cells::Centre(x, y);
+  handler_(1, 0, static_cast<float>(centre.x()), static_cast<float>(centre.y()));
 }

@@ -3,10 +3,10 @@
 
 #include <QPainter>
 
+#include "window/board_cells.h"
+
 namespace {
 
-constexpr int Cell_Width = 51;
-constexpr int Cell_Height = 76;
 // Black, yellow, black: the frame stands out on the green table, on a back and on a face, and
 // stays narrow enough to leave a face's corner index in view.
 constexpr int Edge_Width = 1;
@@ -20,11 +20,11 @@ FocusCursor::FocusCursor(QWidget& board) : QWidget(&board) {
   setObjectName(QStringLiteral("focus_cursor"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
-  resize(Cell_Width, Cell_Height);
+  resize(Board_Cells::Width, Board_Cells::Height);
   hide();
 }
 
-void FocusCursor::Move_To(int x, int y) { move((x - 1) * Cell_Width, (y - 1) * Cell_Height); }
+void FocusCursor::Move_To(int x, int y) { move(Board_Cells::Rect(x, y).topLeft()); }
 
 void FocusCursor::paintEvent(QPaintEvent*) {
   QPainter painter(this);

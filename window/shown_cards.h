@@ -26,9 +26,9 @@ class ShownCards {
   static constexpr int Cells = Columns * Rows;
 
   // Cell (x, y), column 1..13 and row 1..4, as an index 0..51 in reading order, and back.
-  static int Index(int x, int y) { return (y - 1) * Columns + (x - 1); }
-  static int Column(int index) { return index % Columns + 1; }
-  static int Row(int index) { return index / Columns + 1; }
+  static constexpr int Index(int x, int y) { return (y - 1) * Columns + (x - 1); }
+  static constexpr int Column(int index) { return index % Columns + 1; }
+  static constexpr int Row(int index) { return index / Columns + 1; }
 
   struct Listener {
     std::function<void(int index)> cell_changed;
