@@ -17,6 +17,11 @@ constexpr double Test_Pause_Scale = 0.001;
 
 WindowTestPlatform::WindowTestPlatform() : QtPlatform(Test_Pause_Scale) {}
 
+void WindowTestPlatform::pause(int ms) {
+  if (on_pause) on_pause();
+  QtPlatform::pause(ms);
+}
+
 Answer WindowTestPlatform::ask(const std::string& prompt, const std::string& title,
                                Buttons buttons) {
   questions.push_back({prompt, title, buttons});

@@ -24,6 +24,7 @@ class WindowTestPlatform : public QtPlatform {
 
   WindowTestPlatform();
 
+  void pause(int ms) override;
   Answer ask(const std::string& prompt, const std::string& title, Buttons buttons) override;
   [[noreturn]] void endProgram() override;
   bool previousInstance() override { return false; }
@@ -35,6 +36,8 @@ class WindowTestPlatform : public QtPlatform {
   std::deque<Answer> answers;
   // Runs while a question is open, as the player looks at the window before answering.
   std::function<void()> on_ask;
+  // Runs as each pause begins; events it posts arrive while the pause holds input back.
+  std::function<void()> on_pause;
 
  private:
   static constexpr std::uint64_t Fixed_Seed = 20240601;
