@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "platform/question_box.h"
 
@@ -77,9 +77,9 @@ std::string QtPlatform::programFolder() {
   return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
 }
 
+// Through QString, so the UTF-8 path reaches Windows as UTF-16 and not in the ANSI code page.
 bool QtPlatform::fileTest(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(std::filesystem::path(path), error);
+  return QFileInfo(QString::fromStdString(path)).isFile();
 }
 
 void QtPlatform::seedRandom() {

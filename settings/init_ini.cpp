@@ -1,12 +1,15 @@
 // The settings file's path beside the program and its first-run values.
 #include "settings/init_ini.h"
 
+#include <filesystem>
+
 #include "settings/ini_file.h"
 #include "settings/settings_keys.h"
 
 std::string Ini_Path(const std::string& folder) {
   const bool endsInSeparator = !folder.empty() && (folder.back() == '/' || folder.back() == '\\');
-  return folder + (endsInSeparator ? "" : "/") + Ini_Name;
+  const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
+  return folder + (endsInSeparator ? std::string() : std::string(1, separator)) + Ini_Name;
 }
 
 std::string Init_Ini(const std::string& folder,

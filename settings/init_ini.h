@@ -5,7 +5,8 @@
 #include <string>
 
 // folder followed by "pmd.ini" with exactly one separator before the name: none is added when
-// the folder already ends in '/' or '\\' (a file-system root), otherwise '/'.
+// the folder already ends in '/' or '\\' (a file-system or drive root), otherwise the system's
+// own: '\\' on Windows, '/' elsewhere.
 std::string Ini_Path(const std::string& folder);
 
 // Returns the settings file's path in folder. When File_Test(path) says no regular file is

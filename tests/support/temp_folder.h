@@ -1,7 +1,9 @@
 // A fresh folder for one test, removed with everything in it afterwards; small file helpers.
 #pragma once
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,8 @@
 #include <random>
 #include <set>
 #include <string>
+
+#include "settings/utf8_path.h"
 
 namespace fs = std::filesystem;
 
@@ -33,13 +37,15 @@ class TempFolder {
   }
 
   const fs::path& path() const { return path_; }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
+  // The path of name in the folder as the program carries paths: UTF-8 text.
+  std::string file(const std::string& name) const { return Utf8_Text(path_ / Utf8_Path(name)); }
+  std::string text() const { return Utf8_Text(path_); }
 
   // The names in the folder, to show that no temporary file was left behind.
   std::set<std::string> names() const {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(path_)) {
-      names.insert(entry.path().filename().string());
+      names.insert(Utf8_Text(entry.path().filename()));
     }
     return names;
   }
@@ -57,7 +63,14 @@ inline std::string Read_Bytes(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Root ignores file permissions, so read-only cases cannot be shown as root.
+// Root ignores file permissions, so read-only cases cannot be shown as root. Windows keeps to
+// the read-only attribute whoever writes.
+#ifdef _WIN32
+inline bool Running_As_Root() { return false; }
+#else
 inline bool Running_As_Root() { return geteuid() == 0; }
+#endif
 
-inline bool Regular_File_Test(const std::string& path) { return fs::is_regular_file(path); }
+inline bool Regular_File_Test(const std::string& path) {
+  return fs::is_regular_file(Utf8_Path(path));
+}
