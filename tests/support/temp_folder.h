@@ -1,7 +1,9 @@
 // A fresh folder for one test, removed with everything in it afterwards; small file helpers.
 #pragma once
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -41,10 +43,13 @@ class TempFolder {
   std::string file(const std::string& name) const { return Utf8_Text(path_ / Utf8_Path(name)); }
   std::string text() const { return Utf8_Text(path_); }
 
+  using Names = std::set<std::string>;
+
   // The names in the folder, to show that no temporary file was left behind.
-  std::set<std::string> names() const {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) {
+  Names names() const { return Names_In(path_); }
+  static Names Names_In(const fs::path& folder) {
+    Names names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
       names.insert(Utf8_Text(entry.path().filename()));
     }
     return names;
@@ -63,10 +68,20 @@ inline std::string Read_Bytes(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Root ignores file permissions, so read-only cases cannot be shown as root. Windows keeps to
-// the read-only attribute whoever writes.
+// Root ignores file permissions, so read-only cases cannot be shown as root.
 #ifdef _WIN32
-inline bool Running_As_Root() { return false; }
+// Windows keeps to the read-only attribute whoever writes, but Wine run by root does not: it
+// keeps the attribute as file modes, which root ignores. So ask the file system itself.
+inline bool Running_As_Root() {
+  const fs::path probe =
+      fs::temp_directory_path() / ("pairmind-probe-" + std::to_string(_getpid()));
+  std::ofstream(probe).put('x');
+  fs::permissions(probe, fs::perms::owner_write, fs::perm_options::remove);
+  const bool ignored = std::ofstream(probe, std::ios::app).is_open();
+  fs::permissions(probe, fs::perms::owner_write, fs::perm_options::add);
+  fs::remove(probe);
+  return ignored;
+}
 #else
 inline bool Running_As_Root() { return geteuid() == 0; }
 #endif
