@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -80,6 +81,19 @@ std::string QtPlatform::programFolder() {
 // Through QString, so the UTF-8 path reaches Windows as UTF-16 and not in the ANSI code page.
 bool QtPlatform::fileTest(const std::string& path) {
   return QFileInfo(QString::fromStdString(path)).isFile();
+}
+
+// Qt's per-user folder for the program's settings, named by the application name: on Linux
+// "$XDG_CONFIG_HOME/<name>" (~/.config/<name>); on Windows the roaming application data folder
+// "AppData/Roaming/<name>", which follows the player to other machines (Qt's configuration
+// location there is the local one).
+std::string QtPlatform::userSettingsFolder() {
+#ifdef Q_OS_WIN
+  constexpr auto location = QStandardPaths::AppDataLocation;
+#else
+  constexpr auto location = QStandardPaths::AppConfigLocation;
+#endif
+  return QDir::toNativeSeparators(QStandardPaths::writableLocation(location)).toStdString();
 }
 
 void QtPlatform::seedRandom() {

@@ -32,6 +32,12 @@ std::string Get_Ini(const std::string& path, const std::string& section, const s
 
 void Put_Ini(const std::string& path, const std::string& section, const std::string& key,
              const std::string& value) {
+  // Failures are never reported: the settings simply stay as they were.
+  Store_Ini(path, section, key, value);
+}
+
+bool Store_Ini(const std::string& path, const std::string& section, const std::string& key,
+               const std::string& value) {
   try {
     const fs::path file = Utf8_Path(path);
     std::error_code error;
@@ -40,15 +46,15 @@ void Put_Ini(const std::string& path, const std::string& section, const std::str
     if (present) {
       auto text = Read_Text_File(file);
       // A folder, or a file that could not be read, is left alone: its lines would be lost.
-      if (!text) return;
+      if (!text) return false;
       old = std::move(*text);
     }
     IniText ini(old);
     ini.setValue(section, key, value);
     const std::string updated = ini.text();
-    if (present && updated == old) return;
-    Replace_Text_File(file, updated);
+    if (present && updated == old) return true;
+    return Replace_Text_File(file, updated);
   } catch (...) {
-    // Failures are never reported: the settings simply stay as they were.
+    return false;
   }
 }
