@@ -1,11 +1,14 @@
-// The settings file on the file system's own terms: the letter case of its name, line ends,
-// folders named outside the ANSI code page, drive roots. Run on Linux and under Windows.
+// The settings file on the file system's own terms: the letter case of its name, line ends, a
+// file open elsewhere, folders named outside the ANSI code page, drive roots. Run on Linux and
+// under Windows.
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
 #include <windows.h>
 #endif
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "settings/ini_file.h"
@@ -57,6 +60,24 @@ TEST(FileSystem, CrLfFileKeepsItsLineEndsByteForByte) {
       "; by Notepad\r\n[COMLEVEL]\r\nLEVEL=4\r\n\r\n[KOUSYU]\r\nKOUSYU=1\r\n[EXTRA]\r\nKEY=x\r\n");
   EXPECT_EQ(Get_Ini(path, "COMLEVEL", "LEVEL"), "4");
   EXPECT_EQ(Get_Ini(path, "KOUSYU", "KOUSYU"), "1");
+}
+
+TEST(FileSystem, FileHeldOpenByAnotherProgram) {
+  // Windows refuses to replace a file that is open elsewhere (an editor, a virus scanner): the
+  // save fails and the file stays whole, with no temporary file left. Linux replaces it and
+  // the reader keeps the old bytes.
+  TempFolder folder;
+  const std::string path = folder.file("pmd.ini");
+  const std::string saved = "[COMLEVEL]\r\nLEVEL=4\r\n";
+  Write_Bytes(path, saved);
+  {
+    std::ifstream held(Utf8_Path(path), std::ios::binary);
+    ASSERT_TRUE(held.is_open());
+    Put_Ini(path, "COMLEVEL", "LEVEL", "2");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(held), {}), saved);
+  }
+  EXPECT_EQ(Get_Ini(path, "COMLEVEL", "LEVEL"), On_Windows ? "4" : "2");
+  EXPECT_EQ(folder.names(), std::set<std::string>{"pmd.ini"});
 }
 
 struct FolderName {
