@@ -76,8 +76,9 @@ bool Replace_Text_File(const fs::path& path, std::string_view text) {
     std::error_code error;
     const fs::file_status old = fs::status(*target, error);
     const bool exists = fs::exists(old);
-    // A file that its owner made read-only stays as it is, as a write into it would fail.
-    if (exists && !Can_Write(*target)) return false;
+    // A file that its owner made read-only stays as it is, as a write into it would fail; and
+    // only a regular file is replaced (opening a pipe to probe it would wait for a reader).
+    if (exists && (!fs::is_regular_file(old) || !Can_Write(*target))) return false;
     // One fixed name: a temporary file left by a crash is simply reused by the next write.
     fs::path temporary = *target;
     temporary += ".tmp";
