@@ -37,6 +37,11 @@ void WindowTestPlatform::endProgram() {
 
 std::string WindowTestPlatform::programFolder() { return folder_.path().toStdString(); }
 
+// Inside the test's own folder, so that no test touches the player's real settings.
+std::string WindowTestPlatform::userSettingsFolder() {
+  return folder_.filePath(QStringLiteral("per-user")).toStdString();
+}
+
 double WindowTestPlatform::randomFraction() {
   return static_cast<double>(random_() >> 11) * 0x1.0p-53;
 }

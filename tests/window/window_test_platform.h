@@ -29,6 +29,7 @@ class WindowTestPlatform : public QtPlatform {
   [[noreturn]] void endProgram() override;
   bool previousInstance() override { return false; }
   std::string programFolder() override;
+  std::string userSettingsFolder() override;
   void seedRandom() override { random_.seed(Fixed_Seed); }
   double randomFraction() override;
 
