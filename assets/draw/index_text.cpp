@@ -1,4 +1,4 @@
-// Lays out the rank glyphs of an index in DejaVu Sans Bold, tightly, by their ink.
+// Lays out the rank glyphs of an index in DejaVu Sans Condensed Bold, tightly, by their ink.
 #include "draw/index_text.h"
 
 #include <QFont>
@@ -7,7 +7,7 @@
 namespace {
 
 QFont Index_Font() {
-  QFont font(QStringLiteral("DejaVu Sans"));
+  QFont font(QStringLiteral("DejaVu Sans Condensed"));
   font.setBold(true);
   font.setPixelSize(100);
   return font;
@@ -24,7 +24,7 @@ QPainterPath Glyph(QChar c) {
 QPainterPath Index_Text_Path(const QString& text, const QRectF& box) {
   const qreal cap_height = Glyph(QLatin1Char('H')).boundingRect().height();
   const qreal scale = box.height() / cap_height;
-  const qreal gap = 1.0 / scale;  // one pixel once scaled
+  const qreal gap = 0.5 / scale;  // half a board pixel once scaled
 
   QPainterPath line;
   qreal pen_x = 0.0;
