@@ -14,9 +14,11 @@ void Draw_Back(QPainter& painter, const QRect& r, int margin, qreal lattice_step
   if (step > 0) {
     // A red band two units wide keeps the lattice off the edge, like a printed border. The lines
     // run through unit centres at 45 degrees, so each row of units has its crossing in the same
-    // place and the pattern stays regular at every scale.
+    // place and the pattern stays regular. A unit of one pixel takes them as whole pixels;
+    // larger units smooth their edges rather than draw them as stairs of whole units.
     const QRect lattice = field.adjusted(2, 2, -2, -2);
     painter.setClipRect(lattice);
+    painter.setRenderHint(QPainter::Antialiasing, painter.deviceTransform().m11() > 1.0);
     painter.setPen(QPen(QColor::fromRgb(Ink::White), 1.0, Qt::SolidLine, Qt::FlatCap));
     const int span = lattice.width() + lattice.height();
     for (int d = -span; d < span; d += step) {

@@ -16,10 +16,10 @@ constexpr std::array<Glyph, 13> Ranks = {{
     {".XXXX.", "XX..XX", "....XX", "....XX", "..XXX.", "....XX", "....XX", "XX..XX", ".XXXX."},
     {"...XX.", "..XXX.", "..XXX.", ".X.XX.", "XX.XX.", "XXXXXX", "...XX.", "...XX.", "...XX."},
     {"XXXXXX", "XX....", "XX....", "XXXXX.", "....XX", "....XX", "....XX", "XX..XX", ".XXXX."},
-    {".XXXX.", "XX..XX", "XX....", "XXXXX.", "XX..XX", "XX..XX", "XX..XX", "XX..XX", ".XXXX."},
+    {"..XXX.", ".XX...", "XX....", "XXXXX.", "XX..XX", "XX..XX", "XX..XX", "XX..XX", ".XXXX."},
     {"XXXXXX", "....XX", "....XX", "...XX.", "...XX.", "..XX..", "..XX..", "..XX..", "..XX.."},
     {".XXXX.", "XX..XX", "XX..XX", "XX..XX", ".XXXX.", "XX..XX", "XX..XX", "XX..XX", ".XXXX."},
-    {".XXXX.", "XX..XX", "XX..XX", "XX..XX", "XX..XX", ".XXXXX", "....XX", "XX..XX", ".XXXX."},
+    {".XXXX.", "XX..XX", "XX..XX", "XX..XX", "XX..XX", ".XXXXX", "....XX", "...XX.", ".XXX.."},
     {".X..X.", "XX.X.X", ".X.X.X", ".X.X.X", ".X.X.X", ".X.X.X", ".X.X.X", ".X.X.X", ".X..X."},
     {"..XXXX", "....XX", "....XX", "....XX", "....XX", "....XX", "XX..XX", "XX..XX", ".XXXX."},
     {".XXXX.", "XX..XX", "XX..XX", "XX..XX", "XX..XX", "XX.XXX", "XX..XX", ".XXXXX", ".....X"},
@@ -29,7 +29,7 @@ constexpr std::array<Glyph, 13> Ranks = {{
 // Spade, heart, diamond, club: the spade's point and the club's notch tell the black pair
 // apart, the heart's cleft and the diamond's point the red pair.
 constexpr std::array<Small_Glyph, 4> Suits = {{
-    {"..XX..", ".XXXX.", "XXXXXX", "XXXXXX", "X.XX.X", "..XX..", ".XXXX."},
+    {"..XX..", ".XXXX.", "XXXXXX", "XXXXXX", "XXXXXX", "..XX..", ".XXXX."},
     {"XX..XX", "XXXXXX", "XXXXXX", "XXXXXX", ".XXXX.", "..XX..", "......"},
     {"..XX..", ".XXXX.", "XXXXXX", "XXXXXX", ".XXXX.", "..XX..", "......"},
     {"..XX..", ".XXXX.", "..XX..", "XXXXXX", "XXXXXX", "..XX..", ".XXXX."},

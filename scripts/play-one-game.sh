@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Plays one whole game of ./pairmind with real clicks, inside an X server, and keeps three
+# pictures of the table window in <folder>: start.png, mid.png (after 8 pairs) and end.png (the
+# play-again question over the final table). Usage: play-one-game.sh <scale> <folder>
+set -euo pipefail
+scale=$1
+work=$2
+./pairmind 2>"$work/pairmind.err" &
+program=$!
+trap 'kill -9 $program 2>/dev/null || true' EXIT
+
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name '^Pairmind$' 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no table window" >&2; exit 1; }
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT in device pixels
+
+snap() {  # the table window's client area as <file>
+  import -window root "$work/root.png"
+  convert "$work/root.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$1"
+}
+# Device pixel of logical point (x, y) of the window, in the middle of its scaled pixel.
+dev() { echo $((($1 * 2 + 1) * scale / 2)); }
+click() {
+  # No --sync: it waits for a motion that never comes when the pointer is already there.
+  xdotool mousemove $((X + $(dev "$1"))) $((Y + $(dev "$2"))) sleep 0.05 click 1
+}
+# One letter a cell, in reading order: b a back (the red band inside its white margin),
+# f a face (white there), g a bare cell.
+cells() {
+  snap "$work/table.png"
+  for row in 0 1 2 3; do
+    local y
+    y=$(dev $((36 + row * 76 + 40)))
+    convert "$work/table.png" -crop "${WIDTH}x1+0+$y" +repage txt:- |
+      awk -v s="$scale" 'BEGIN { for (c = 0; c < 13; c++) want[int(((4 + c * 51 + 4) * 2 + 1) * s / 2)] = c }
+        /^[0-9]+,0:/ { split($1, p, ","); x = p[1] + 0
+          if (x in want) {
+            colour = $3
+            letter = colour == "#00FF00" ? "g" : (colour == "#FFFFFF" ? "f" : "b")
+            out[want[x]] = letter
+          } }
+        END { for (c = 0; c < 13; c++) printf "%s", out[c] }'
+  done
+}
+question_open() {
+  xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$window" | while read -r w; do
+    [ "$(xdotool getwindowname "$w" 2>/dev/null)" != "" ] && echo "$w"
+  done | head -1
+}
+
+snap "$work/start.png"
+click 404 16  # the start button
+sleep 0.5
+mid_taken=0
+for _ in $(seq 2000); do
+  if [ -n "$(question_open)" ]; then
+    sleep 0.5
+    import -window root "$work/end-root.png"
+    convert "$work/end-root.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$work/end.png"
+    exit 0
+  fi
+  state=$(cells)
+  faces=$(tr -cd f <<<"$state" | wc -c)
+  bare=$(tr -cd g <<<"$state" | wc -c)
+  if [ "$mid_taken" = 0 ] && [ "$bare" -ge 16 ] && [ "$faces" = 0 ]; then
+    snap "$work/mid.png"
+    mid_taken=1
+  fi
+  if [ "$faces" -gt 0 ]; then
+    # Two cards left face up after a miss: a click turns them back (and after the player's
+    # miss hands the turn to the computer, which plays it out inside that click).
+    i=$(grep -bo f <<<"$state" | head -1 | cut -d: -f1)
+  else
+    i=$(grep -bo b <<<"$state" | head -1 | cut -d: -f1 || true)
+    [ -n "$i" ] || { sleep 0.5; continue; }
+  fi
+  click $((4 + i % 13 * 51 + 25)) $((36 + i / 13 * 76 + 38))
+  if [ "$faces" = 0 ]; then
+    sleep 0.2
+    state=$(cells)
+    j=$(grep -bo b <<<"$state" | head -1 | cut -d: -f1 || true)
+    [ -n "$j" ] && click $((4 + j % 13 * 51 + 25)) $((36 + j / 13 * 76 + 38))
+    sleep 1.3
+  else
+    sleep 0.3
+  fi
+done
+echo "the game did not end" >&2
+exit 1
