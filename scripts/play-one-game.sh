@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays one whole game of ./pairmind with real clicks, inside an X server, and keeps three
-# pictures of the table window in <folder>: start.png, mid.png (after 8 pairs) and end.png (the
+# pictures of the table window in <folder>: start.png, mid.png (after 12 pairs) and end.png (the
 # play-again question over the final table). Usage: play-one-game.sh <scale> <folder>
 set -euo pipefail
 scale=$1
@@ -53,6 +53,51 @@ question_open() {
   done | head -1
 }
 
+# The rank a face-up cell shows, as a digest of its index's rank glyph with the ink made black,
+# so that cards of equal rank in any suit give the same digest.
+rank_of() {
+  local c=$(($1 % 13)) r=$(($1 / 13))
+  convert "$work/table.png" -crop "$((6 * scale))x$((9 * scale))+$(dev $((4 + c * 51 + 2)))+$(dev $((36 + r * 76 + 3)))" \
+    +repage -fill black +opaque white gray:- | md5sum | cut -c1-12
+}
+declare -A seen=()  # cell -> rank digest, for every card seen face up and still on the board
+remember() {  # the faces now up, and forgets taken cells
+  local i
+  for ((i = 0; i < 52; i++)); do
+    case ${state:i:1} in
+      f) seen[$i]=$(rank_of "$i") ;;
+      g) unset "seen[$i]" ;;
+    esac
+  done
+}
+press() { click $((4 + $1 % 13 * 51 + 25)) $((36 + $1 / 13 * 76 + 38)); }
+# A face-down cell: one whose rank is seen as $1 if there is one, else one not seen yet, else any;
+# never $2.
+pick() {
+  local i want=$1 not=$2 unseen=() backs=()
+  for ((i = 0; i < 52; i++)); do
+    [ "${state:i:1}" = b ] && [ "$i" != "$not" ] || continue
+    if [ -n "$want" ] && [ "${seen[$i]:-}" = "$want" ]; then echo "$i"; return; fi
+    backs+=("$i")
+    [ -z "${seen[$i]:-}" ] && unseen+=("$i")
+  done
+  if [ ${#unseen[@]} -gt 0 ]; then echo "${unseen[RANDOM % ${#unseen[@]}]}"; return; fi
+  [ ${#backs[@]} -gt 0 ] && echo "${backs[RANDOM % ${#backs[@]}]}"
+}
+# Two face-down cells already seen with the same rank, if any.
+known_pair() {
+  local i j
+  for i in "${!seen[@]}"; do
+    [ "${state:i:1}" = b ] || continue
+    for j in "${!seen[@]}"; do
+      if [ "$j" != "$i" ] && [ "${state:j:1}" = b ] && [ "${seen[$j]}" = "${seen[$i]}" ]; then
+        echo "$i $j"
+        return
+      fi
+    done
+  done
+}
+
 snap "$work/start.png"
 click 404 16  # the start button
 sleep 0.5
@@ -65,30 +110,34 @@ for _ in $(seq 2000); do
     exit 0
   fi
   state=$(cells)
+  remember
   faces=$(tr -cd f <<<"$state" | wc -c)
   bare=$(tr -cd g <<<"$state" | wc -c)
-  if [ "$mid_taken" = 0 ] && [ "$bare" -ge 16 ] && [ "$faces" = 0 ]; then
+  if [ "$mid_taken" = 0 ] && [ "$bare" -ge 24 ] && [ "$faces" = 0 ]; then
     snap "$work/mid.png"
     mid_taken=1
   fi
   if [ "$faces" -gt 0 ]; then
     # Two cards left face up after a miss: a click turns them back (and after the player's
     # miss hands the turn to the computer, which plays it out inside that click).
-    i=$(grep -bo f <<<"$state" | head -1 | cut -d: -f1)
-  else
-    i=$(grep -bo b <<<"$state" | head -1 | cut -d: -f1 || true)
-    [ -n "$i" ] || { sleep 0.5; continue; }
-  fi
-  click $((4 + i % 13 * 51 + 25)) $((36 + i / 13 * 76 + 38))
-  if [ "$faces" = 0 ]; then
-    sleep 0.2
-    state=$(cells)
-    j=$(grep -bo b <<<"$state" | head -1 | cut -d: -f1 || true)
-    [ -n "$j" ] && click $((4 + j % 13 * 51 + 25)) $((36 + j / 13 * 76 + 38))
-    sleep 1.3
-  else
+    press "$(grep -bo f <<<"$state" | head -1 | cut -d: -f1)"
     sleep 0.3
+    continue
   fi
+  read -r first second <<<"$(known_pair)" || true
+  if [ -z "${first:-}" ]; then
+    first=$(pick "" "")
+    [ -n "$first" ] || { sleep 0.5; continue; }
+  fi
+  press "$first"
+  sleep 0.2
+  state=$(cells)
+  remember
+  if [ -z "${second:-}" ]; then second=$(pick "${seen[$first]:-}" "$first"); fi
+  [ -n "$second" ] && press "$second"
+  first=""
+  second=""
+  sleep 1.3
 done
 echo "the game did not end" >&2
 exit 1
