@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays one whole game of ./pairmind with real clicks, inside an X server, and keeps three
-# pictures of the table window in <folder>: start.png, mid.png (after 12 pairs) and end.png (the
-# play-again question over the final table). Usage: play-one-game.sh <scale> <folder>
+# pictures of the table window in <folder>: start.png, mid.png (a miss left face up once 10
+# pairs are taken) and end.png (the play-again question over the final table).
+# Usage: play-one-game.sh <scale> <folder>
 set -euo pipefail
 scale=$1
 work=$2
@@ -113,8 +114,8 @@ for _ in $(seq 2000); do
   remember
   faces=$(tr -cd f <<<"$state" | wc -c)
   bare=$(tr -cd g <<<"$state" | wc -c)
-  if [ "$mid_taken" = 0 ] && [ "$bare" -ge 24 ] && [ "$faces" = 0 ]; then
-    snap "$work/mid.png"
+  if [ "$mid_taken" = 0 ] && [ "$bare" -ge 20 ] && [ "$faces" = 2 ]; then
+    cp "$work/table.png" "$work/mid.png"  # the very picture the state was read from
     mid_taken=1
   fi
   if [ "$faces" -gt 0 ]; then
