@@ -17,7 +17,7 @@ namespace {
 
 const char* const Index_Font_File = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
 
-// The sheet's scales: 1 is the design's sheet, the others give the same cards more detail for
+// The sheet's scales: 1 is the program's own sheet, the others give the same cards more detail for
 // screens that scale the window.
 constexpr std::array<int, 3> Sheet_Scales = {1, 2, 3};
 

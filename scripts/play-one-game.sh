@@ -38,7 +38,8 @@ cells() {
     local y
     y=$(dev $((36 + row * 76 + 40)))
     convert "$work/table.png" -crop "${WIDTH}x1+0+$y" +repage txt:- |
-      awk -v s="$scale" 'BEGIN { for (c = 0; c < 13; c++) want[int(((4 + c * 51 + 4) * 2 + 1) * s / 2)] = c }
+      awk -v s="$scale" 'BEGIN {
+          for (c = 0; c < 13; c++) want[int(((4 + c * 51 + 4) * 2 + 1) * s / 2)] = c }
         /^[0-9]+,0:/ { split($1, p, ","); x = p[1] + 0
           if (x in want) {
             colour = $3
@@ -58,8 +59,9 @@ question_open() {
 # so that cards of equal rank in any suit give the same digest.
 rank_of() {
   local c=$(($1 % 13)) r=$(($1 / 13))
-  convert "$work/table.png" -crop "$((6 * scale))x$((9 * scale))+$(dev $((4 + c * 51 + 2)))+$(dev $((36 + r * 76 + 3)))" \
-    +repage -fill black +opaque white gray:- | md5sum | cut -c1-12
+  local at="+$(dev $((4 + c * 51 + 2)))+$(dev $((36 + r * 76 + 3)))"
+  convert "$work/table.png" -crop "$((6 * scale))x$((9 * scale))$at" +repage \
+    -fill black +opaque white gray:- | md5sum | cut -c1-12
 }
 declare -A seen=()  # cell -> rank digest, for every card seen face up and still on the board
 remember() {  # the faces now up, and forgets taken cells
@@ -82,8 +84,11 @@ pick() {
     backs+=("$i")
     [ -z "${seen[$i]:-}" ] && unseen+=("$i")
   done
-  if [ ${#unseen[@]} -gt 0 ]; then echo "${unseen[RANDOM % ${#unseen[@]}]}"; return; fi
-  [ ${#backs[@]} -gt 0 ] && echo "${backs[RANDOM % ${#backs[@]}]}"
+  if [ ${#unseen[@]} -gt 0 ]; then
+    echo "${unseen[RANDOM % ${#unseen[@]}]}"
+  elif [ ${#backs[@]} -gt 0 ]; then
+    echo "${backs[RANDOM % ${#backs[@]}]}"
+  fi
 }
 # Two face-down cells already seen with the same rank, if any.
 known_pair() {

@@ -88,14 +88,17 @@ CardPainter::CardPainter(PictureSurface& Pic_DispCards_, PictureSurface& Pic_Put
       sheet_scale_(Sheet_Scale(Pic_DispCards_.Scale())),
       Pic_Cards(Load_Sheet(sheet_scale_)),
       Pic_PutCards_ORG(Table_Image(Pic_PutCards_0.Image().size())) {
+  // The board's cells in device pixels: all alike at a whole-number scale, up to a pixel apart
+  // otherwise. The bare cell covers the largest; the fitted sheets are made for each size.
   QSize largest_cell(0, 0);
   for (std::int16_t y = 1; y <= Rows; ++y) {
     for (std::int16_t x = 1; x <= Columns; ++x) {
       const QSize cell = Pic_DispCards.Device_Rect(QRect(Cell_At(x, y), Cell)).size();
       largest_cell = largest_cell.expandedTo(cell);
-      if (Pic_DispCards.Scale() != sheet_scale_ && !fitted_.contains({cell.width(), cell.height()}))
-        fitted_.emplace(std::pair(cell.width(), cell.height()),
-                        Fitted_Sheet(Pic_Cards, sheet_scale_, cell));
+      const std::pair key(cell.width(), cell.height());
+      if (Pic_DispCards.Scale() != sheet_scale_ && !fitted_.contains(key)) {
+        fitted_.emplace(key, Fitted_Sheet(Pic_Cards, sheet_scale_, cell));
+      }
     }
   }
   Pic_Cards_Ers = Table_Image(largest_cell);

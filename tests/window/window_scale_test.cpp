@@ -1,5 +1,5 @@
 // The table window on a scaled screen (QT_SCALE_FACTOR set by the test's registration): the
-// design's logical geometry, device pixels that are the design's times the scale, and cards
+// same logical geometry as unscaled, device pixels that are it times the scale, and cards
 // drawn from the sheet with the detail that fits, never from an enlarged 1x card.
 #include <QScreen>
 #include <QWindow>
@@ -32,7 +32,7 @@ class ScaledWindowTest : public MainWindowTest {
   const QImage& Board_Image() { return Surface("Pic_DispCards").Image(); }
 };
 
-TEST_F(ScaledWindowTest, LogicalGeometryIsTheDesignsAndDevicePixelsAreItTimesTheScale) {
+TEST_F(ScaledWindowTest, LogicalGeometryIsUnscaledAndDevicePixelsAreItTimesTheScale) {
   ASSERT_DOUBLE_EQ(window.devicePixelRatioF(), Expected_Scale());
   EXPECT_EQ(window.size(), QSize(678, 527));
   EXPECT_EQ(Board().geometry(), QRect(4, 36, 663, 304));
