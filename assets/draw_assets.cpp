@@ -1,45 +1,30 @@
-// Draws the card sheet and the icon in every size and writes them as the program's asset files.
+// Draws the card sheets and the icon in every size and writes them as the program's asset files.
 // Run by hand when the pictures change: pairmind_draw_assets [output folder].
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QTextStream>
 #include <array>
 #include <cstdio>
 
-#include "draw/card_back.h"
-#include "draw/card_face.h"
-#include "draw/card_geometry.h"
 #include "draw/card_icon.h"
+#include "draw/card_sheet.h"
 #include "draw/ico_file.h"
 #include "draw/palette.h"
 
 namespace {
 
-constexpr int Sheet_Columns = 14;
-constexpr int Sheet_Rows = 4;
-constexpr int Ranks = 13;
-constexpr std::array<Suit, 4> Sheet_Suits = {Suit::Spade, Suit::Heart, Suit::Diamond, Suit::Club};
 // 16 and 32 are the window's and the program file's icon; every size is the desktop's icon.
 constexpr std::array Icon_Sizes = {PAIRMIND_ICON_SIZES};
-const char* const Index_Font_File = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const char* const Index_Font_File = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
 
-QImage Draw_Sheet() {
-  QImage sheet(Sheet_Columns * Card_W, Sheet_Rows * Card_H, QImage::Format_RGB32);
-  sheet.fill(Qt::white);
-  QPainter p(&sheet);
-  for (int row = 0; row < Sheet_Rows; ++row) {
-    for (int rank = 1; rank <= Ranks; ++rank) {
-      p.save();
-      p.translate((rank - 1) * Card_W, row * Card_H);
-      Draw_Face(p, Sheet_Suits[static_cast<std::size_t>(row)], rank);
-      p.restore();
-    }
-  }
-  Draw_Back(p, QRect(Ranks * Card_W, 0, Card_W, Card_H), 3, 7.0);
-  return sheet;
+// The sheet's scales: 1 is the program's own sheet, the others give the same cards more detail for
+// screens that scale the window.
+constexpr std::array<int, 3> Sheet_Scales = {1, 2, 3};
+
+QString Sheet_File(int scale) {
+  return scale == 1 ? QStringLiteral("cards.bmp") : QStringLiteral("cards@%1x.bmp").arg(scale);
 }
 
 bool Write(const QString& path, const QByteArray& bytes) {
@@ -65,9 +50,12 @@ int main(int argc, char** argv) {
       argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(PAIRMIND_ASSETS_DIR);
   const QList<QRgb> palette = Picture_Palette();
 
-  const QImage sheet = To_Indexed(Draw_Sheet(), palette);
-  bool ok =
-      sheet.save(dir + QStringLiteral("/cards.bmp"), "BMP") || Fail(QStringLiteral("cards.bmp"));
+  bool ok = true;
+  for (int scale : Sheet_Scales) {
+    const QString file = Sheet_File(scale);
+    ok =
+        (To_Indexed(Draw_Sheet(scale), palette).save(dir + u'/' + file, "BMP") || Fail(file)) && ok;
+  }
   QList<QImage> window_icons;
   for (int size : Icon_Sizes) {
     const QImage icon = To_Indexed(Draw_Icon(size), palette);

@@ -37,8 +37,10 @@ void Game::Form_Load(const std::function<void()>& Show_Window) {
 void Game::Start_Up() {
   platform_.seedRandom();
   Init_Table(t_);
-  t_.Ini_File = Init_Ini(platform_.programFolder(),
-                         [this](const std::string& path) { return platform_.fileTest(path); });
+  t_.Ini_File = Init_Ini(
+      platform_.programFolder(),
+      [this](const std::string& path) { return platform_.fileTest(path); },
+      platform_.userSettingsFolder());
   view_.Set_Backcard_All();
   Card_Setting(t_, platform_);
   t_.Turn_Step = 1;

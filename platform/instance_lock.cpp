@@ -1,18 +1,30 @@
 // The per-user lock that tells a second copy of the program that one is already running.
 #include "platform/instance_lock.h"
 
-#include <unistd.h>
-
 #include <QDir>
 #include <QStandardPaths>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 namespace {
+
+// Each user has a lock of their own. On Windows the temporary folder is already the user's
+// own; elsewhere it is shared, and the name carries the user's number, not the name, which
+// could be spoofed from the environment.
+QString Lock_Name() {
+#ifdef Q_OS_WIN
+  return QStringLiteral("pairmind.lock");
+#else
+  return QStringLiteral("pairmind-%1.lock").arg(getuid());
+#endif
+}
 
 QString Lock_Path(const QString& folder) {
   const QString dir =
       folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::TempLocation) : folder;
-  // The user's number, not the name: it cannot be spoofed from the environment.
-  return QDir(dir).filePath(QStringLiteral("pairmind-%1.lock").arg(getuid()));
+  return QDir(dir).filePath(Lock_Name());
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ class Platform {
   virtual std::string programFolder() = 0;
   // True when a regular file exists at path.
   virtual bool fileTest(const std::string& path) = 0;
+  // The player's own folder for the program's settings, used when the program's folder cannot
+  // be written; it may not exist yet. Empty when the system has none.
+  virtual std::string userSettingsFolder() = 0;
   virtual void seedRandom() = 0;
   // A fraction r with 0 <= r < 1.
   virtual double randomFraction() = 0;

@@ -4,13 +4,14 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "platform/question_box.h"
 
@@ -78,9 +79,22 @@ std::string QtPlatform::programFolder() {
   return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
 }
 
+// Through QString, so the UTF-8 path reaches Windows as UTF-16 and not in the ANSI code page.
 bool QtPlatform::fileTest(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(std::filesystem::path(path), error);
+  return QFileInfo(QString::fromStdString(path)).isFile();
+}
+
+// Qt's per-user folder for the program's settings, named by the application name: on Linux
+// "$XDG_CONFIG_HOME/<name>" (~/.config/<name>); on Windows the roaming application data folder
+// "AppData/Roaming/<name>", which follows the player to other machines (Qt's configuration
+// location there is the local one).
+std::string QtPlatform::userSettingsFolder() {
+#ifdef Q_OS_WIN
+  constexpr auto location = QStandardPaths::AppDataLocation;
+#else
+  constexpr auto location = QStandardPaths::AppConfigLocation;
+#endif
+  return QDir::toNativeSeparators(QStandardPaths::writableLocation(location)).toStdString();
 }
 
 void QtPlatform::seedRandom() {

@@ -23,6 +23,7 @@ class QtPlatform : public Platform {
   bool previousInstance() override;
   std::string programFolder() override;
   bool fileTest(const std::string& path) override;
+  std::string userSettingsFolder() override;
   void seedRandom() override;
   double randomFraction() override;
 

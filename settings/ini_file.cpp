@@ -6,6 +6,7 @@
 
 #include "settings/ini_text.h"
 #include "settings/text_file.h"
+#include "settings/utf8_path.h"
 
 namespace fs = std::filesystem;
 
@@ -18,7 +19,7 @@ constexpr std::size_t Max_Value_Bytes = 1023;
 
 std::string Get_Ini(const std::string& path, const std::string& section, const std::string& key) {
   try {
-    const auto text = Read_Text_File(fs::path(path));
+    const auto text = Read_Text_File(Utf8_Path(path));
     if (!text) return {};
     std::string value = IniText(*text).value(section, key).value_or("");
     // A reply ends at its first NUL byte.
@@ -31,23 +32,29 @@ std::string Get_Ini(const std::string& path, const std::string& section, const s
 
 void Put_Ini(const std::string& path, const std::string& section, const std::string& key,
              const std::string& value) {
+  // Failures are never reported: the settings simply stay as they were.
+  Store_Ini(path, section, key, value);
+}
+
+bool Store_Ini(const std::string& path, const std::string& section, const std::string& key,
+               const std::string& value) {
   try {
-    const fs::path file(path);
+    const fs::path file = Utf8_Path(path);
     std::error_code error;
     const bool present = fs::status(file, error).type() != fs::file_type::not_found;
     std::string old;
     if (present) {
       auto text = Read_Text_File(file);
       // A folder, or a file that could not be read, is left alone: its lines would be lost.
-      if (!text) return;
+      if (!text) return false;
       old = std::move(*text);
     }
     IniText ini(old);
     ini.setValue(section, key, value);
     const std::string updated = ini.text();
-    if (present && updated == old) return;
-    Replace_Text_File(file, updated);
+    if (present && updated == old) return true;
+    return Replace_Text_File(file, updated);
   } catch (...) {
-    // Failures are never reported: the settings simply stay as they were.
+    return false;
   }
 }

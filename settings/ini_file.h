@@ -11,3 +11,7 @@ std::string Get_Ini(const std::string& path, const std::string& section, const s
 // keeping every other line. A write that fails leaves the file as it was.
 void Put_Ini(const std::string& path, const std::string& section, const std::string& key,
              const std::string& value);
+
+// Put_Ini that also tells whether the file now holds the value.
+bool Store_Ini(const std::string& path, const std::string& section, const std::string& key,
+               const std::string& value);

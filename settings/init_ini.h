@@ -1,14 +1,21 @@
-// The settings file's path beside the program and its first-run values.
+// Where the settings file lives, beside the program or in the player's own folder, and its
+// first-run values.
 #pragma once
 
 #include <functional>
 #include <string>
 
 // folder followed by "pmd.ini" with exactly one separator before the name: none is added when
-// the folder already ends in '/' or '\\' (a file-system root), otherwise '/'.
+// the folder already ends in '/' or '\\' (a file-system or drive root), otherwise the system's
+// own: '\\' on Windows, '/' elsewhere.
 std::string Ini_Path(const std::string& folder);
 
-// Returns the settings file's path in folder. When File_Test(path) says no regular file is
-// there, writes the first-run values, the level first; an existing file is never touched.
+// Returns the settings file's path. It is the file in the program's folder when File_Test(path)
+// finds a regular file there or the first-run values can be written there, the level first;
+// an existing file is never touched. Otherwise, for a copy installed where the player cannot
+// write, it is the file in userFolder (the player's own folder for the program, created when
+// first needed), found or given its first-run values the same way. With an empty userFolder
+// the file stays in the program's folder, written or not.
 std::string Init_Ini(const std::string& folder,
-                     const std::function<bool(const std::string&)>& File_Test);
+                     const std::function<bool(const std::string&)>& File_Test,
+                     const std::string& userFolder = std::string());

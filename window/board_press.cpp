@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "window/board_cells.h"
+
 namespace {
 
 std::int16_t Button_Code(Qt::MouseButton button) {
@@ -44,4 +46,10 @@ bool BoardPress::eventFilter(QObject* watched, QEvent* event) {
   handler_(Button_Code(press.button()), Shift_Code(press.modifiers()),
            static_cast<float>(press.position().x()), static_cast<float>(press.position().y()));
   return true;
+}
+
+void BoardPress::Press_Cell(int x, int y) {
+  if (!board_.isEnabled()) return;
+  const QPoint centre = Board_Cells::Centre(x, y);
+  handler_(1, 0, static_cast<float>(centre.x()), static_cast<float>(centre.y()));
 }

@@ -16,6 +16,9 @@ class BoardPress : public QObject {
 
   BoardPress(QWidget& board, Handler handler);
 
+  // A key press on cell (x, y): the left press at the cell's centre, while the board is enabled.
+  void Press_Cell(int x, int y);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

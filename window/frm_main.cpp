@@ -48,6 +48,8 @@ frm_Main::frm_Main(Module1& tables, Platform& platform)
                    }) {
   Build_Window();
   Connect_Events();
+  access_ = new BoardAccess(*this, *Pic_DispCards, {Pic_PutCards[0], Pic_PutCards[1]}, board_press_,
+                            *Cmd_Ver);
 }
 
 void frm_Main::Connect_Events() {

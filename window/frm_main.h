@@ -7,6 +7,7 @@
 
 #include "game/game.h"
 #include "game/table_view.h"
+#include "window/board_access.h"
 #include "window/board_press.h"
 #include "window/card_painter.h"
 #include "window/picture_surface.h"
@@ -76,4 +77,5 @@ class frm_Main : public QWidget, public TableView {
   CardPainter painter_;
   Game game_;
   BoardPress board_press_;
+  BoardAccess* access_ = nullptr;  // a child of the window
 };

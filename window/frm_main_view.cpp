@@ -1,32 +1,43 @@
-// The table view contract on the table window: drawing goes to the card painter, captions and
-// enabled states to the elements, each shown before the call returns.
+// The table view contract on the table window: drawing goes to the card painter (and what it
+// shows to the board's keyboard and accessible side), captions and enabled states to the
+// elements, each shown before the call returns.
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 
 #include "window/frm_main.h"
 
-void frm_Main::Set_Backcard_All() { painter_.Set_Backcard_All(); }
+void frm_Main::Set_Backcard_All() {
+  painter_.Set_Backcard_All();
+  access_->Shown().Show_All_Backs();
+}
 
 void frm_Main::Set_Backcard_One(std::int16_t Pos_X, std::int16_t Pos_Y) {
   painter_.Set_Backcard_One(Pos_X, Pos_Y);
+  access_->Shown().Show_Back(Pos_X, Pos_Y);
 }
 
 void frm_Main::Set_Facecard_One(std::int16_t Pos_X1, std::int16_t Pos_Y1, std::int16_t Pos_X2,
                                 std::int16_t Pos_Y2) {
   painter_.Set_Facecard_One(Pos_X1, Pos_Y1, Pos_X2, Pos_Y2);
+  access_->Shown().Show_Face(Pos_X1, Pos_Y1, Pos_X2, Pos_Y2);
 }
 
 void frm_Main::Set_Backcard_Erase(std::int16_t Pos_X, std::int16_t Pos_Y) {
   painter_.Set_Backcard_Erase(Pos_X, Pos_Y);
+  access_->Shown().Show_Bare(Pos_X, Pos_Y);
 }
 
 void frm_Main::Set_Putcard_One(std::int16_t Target, std::int16_t Count, std::int16_t Pos_X,
                                std::int16_t Pos_Y) {
   painter_.Set_Putcard_One(Target, Count, Pos_X, Pos_Y);
+  access_->Shown().Add_To_Pile(Target, Count, Pos_X, Pos_Y);
 }
 
-void frm_Main::Clear_Putcards(std::int16_t Target) { painter_.Clear_Putcards(Target); }
+void frm_Main::Clear_Putcards(std::int16_t Target) {
+  painter_.Clear_Putcards(Target);
+  access_->Shown().Clear_Pile(Target);
+}
 
 QWidget* frm_Main::Element_Widget(Element e) {
   switch (e) {

@@ -23,6 +23,8 @@ constexpr char Label2_Text[] = "コンピュータレベル";
 constexpr char Label3_Text[] = "先攻・後攻 選択（プレイヤー）";
 constexpr char Save_Text[] = "保存";
 constexpr char Cancel_Text[] = "キャンセル";
+// What a screen reader calls the dialog; the window itself has no caption to offer.
+constexpr char Dialog_Name[] = "設定";
 constexpr const char* Level_Texts[] = {nullptr,
                                        "Level 1-記憶力　5%",
                                        "Level 2-記憶力　25%",
@@ -101,6 +103,7 @@ frm_Option::frm_Option(SettingsRules& rules, QWidget* owner)
 
   Build_Controls();
   Set_Tab_Order();
+  Set_Accessible_Names();
   Form_Load();
   Tab_To_Selected_Only(*levels_);
   Tab_To_Selected_Only(*sides_);
@@ -157,6 +160,14 @@ void frm_Option::Set_Tab_Order() {
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
     QWidget::setTabOrder(order[i], order[i + 1]);
   }
+}
+
+// The name box and the two groups are named by the labels above them.
+void frm_Option::Set_Accessible_Names() {
+  setAccessibleName(QString::fromUtf8(Dialog_Name));
+  Txt_PlayerName->setAccessibleName(QString::fromUtf8(Label1_Text));
+  Opt_Commlevel[First_Level]->parentWidget()->setAccessibleName(QString::fromUtf8(Label2_Text));
+  Opt_Sente[0]->parentWidget()->setAccessibleName(QString::fromUtf8(Label3_Text));
 }
 
 void frm_Option::Form_Load() {

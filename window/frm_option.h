@@ -33,6 +33,7 @@ class frm_Option : public QDialog {
  private:
   void Build_Controls();
   void Set_Tab_Order();
+  void Set_Accessible_Names();
   void Form_Load();
   void Select_Level(int Index);
   void Select_Side(int Index);

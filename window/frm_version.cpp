@@ -20,6 +20,8 @@ constexpr char Label3_Text[] = "Copyright (C) 2026 Pairmind project";
 constexpr char Label4_Text[] = "このプログラムは MIT ライセンスのフリーソフトウェアです。";
 constexpr char Label5_Text[] = "Pairmind";
 constexpr char Label6_Text[] = "Pairmind bug tracker";
+// What a screen reader calls the box, which has no title bar to show a caption.
+constexpr char Box_Name[] = "Pairmindのバージョン情報";
 constexpr char Close_Text[] = "閉じる";
 
 constexpr int Client_Width = 345;
@@ -57,6 +59,7 @@ QLabel* Make_Label(QWidget* parent, const char* name, const char* text, QRect pl
 
 frm_Version::frm_Version(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frm_Version"));
+  setAccessibleName(QString::fromUtf8(Box_Name));
   QPalette ground = palette();
   ground.setColor(QPalette::Window, Ground_Colour);
   setPalette(ground);

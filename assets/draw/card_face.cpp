@@ -1,4 +1,5 @@
-// Draws a card face: the ground, the rank and suit index twice, and the pips as on real cards.
+// Draws a card face at the board's size: the ground, the index twice, and the pips as on real
+// cards, placed symmetrically on whole pixels so that their straight edges stay sharp.
 #include "draw/card_face.h"
 
 #include <QPainterPath>
@@ -7,6 +8,7 @@
 
 #include "draw/card_geometry.h"
 #include "draw/court_figure.h"
+#include "draw/index_glyphs.h"
 #include "draw/index_text.h"
 #include "draw/palette.h"
 
@@ -18,74 +20,68 @@ const std::array<QString, 13> Rank_Text = {
     QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("J"), QStringLiteral("Q"),
     QStringLiteral("K")};
 
-// Pip columns and the top and bottom pip rows, in cell pixels.
-constexpr qreal Left = 25.0;
-constexpr qreal Centre = 35.5;
-constexpr qreal Right = 46.0;
-constexpr qreal Top = 16.0;
-constexpr qreal Bottom = 80.0;
-constexpr qreal Pip_W = 12.0;
-constexpr qreal Pip_H = 13.0;
-constexpr qreal Ace_W = 28.0;
-constexpr qreal Ace_H = 30.0;
+// Pip columns and rows, in board pixels, symmetric about the card's centre (25.5, 38). A pip
+// of odd width centred on a half pixel has its sides on whole pixels.
+constexpr qreal Left = 15.5;
+constexpr qreal Centre = 25.5;
+constexpr qreal Right = 35.5;
+constexpr qreal Middle = 38.0;
+constexpr std::array<qreal, 4> Four_Rows = {12.0, 29.0, 47.0, 64.0};
+constexpr qreal Top = Four_Rows[0];
+constexpr qreal Bottom = Four_Rows[3];
+constexpr qreal Pip_W = 11.0;
+constexpr qreal Pip_H = 12.0;
+constexpr qreal Ace_W = 25.0;
+constexpr qreal Ace_H = 28.0;
 
 struct Pip {
   qreal x;
-  qreal row;  // 0 top .. 1 bottom
+  qreal y;
 };
 
 std::vector<Pip> Pips(int rank) {
-  constexpr qreal third = 1.0 / 3.0;
-  const std::vector<Pip> corners = {{Left, 0}, {Right, 0}, {Left, 1}, {Right, 1}};
-  const std::vector<Pip> sides = {{Left, 0},    {Right, 0}, {Left, 0.5},
-                                  {Right, 0.5}, {Left, 1},  {Right, 1}};
-  const std::vector<Pip> columns = {{Left, 0},      {Right, 0},        {Left, third},
-                                    {Right, third}, {Left, 2 * third}, {Right, 2 * third},
-                                    {Left, 1},      {Right, 1}};
-  std::vector<Pip> pips;
-  const auto add = [&pips](const std::vector<Pip>& more) {
-    pips.insert(pips.end(), more.begin(), more.end());
-  };
+  const std::vector<Pip> corners = {{Left, Top}, {Right, Top}, {Left, Bottom}, {Right, Bottom}};
+  std::vector<Pip> sides = corners;
+  sides.insert(sides.end(), {{Left, Middle}, {Right, Middle}});
+  std::vector<Pip> columns;
+  for (qreal y : Four_Rows) columns.insert(columns.end(), {{Left, y}, {Right, y}});
+  // Halfway between the top row and the middle one, and its mirror image.
+  constexpr qreal upper = 25.0;
+  constexpr qreal lower = 2 * Middle - upper;
+
   switch (rank) {
     case 2:
-      add({{Centre, 0}, {Centre, 1}});
-      break;
+      return {{Centre, Top}, {Centre, Bottom}};
     case 3:
-      add({{Centre, 0}, {Centre, 0.5}, {Centre, 1}});
-      break;
+      return {{Centre, Top}, {Centre, Middle}, {Centre, Bottom}};
     case 4:
-      add(corners);
-      break;
-    case 5:
-      add(corners);
-      add({{Centre, 0.5}});
-      break;
+      return corners;
+    case 5: {
+      std::vector<Pip> five = corners;
+      five.push_back({Centre, Middle});
+      return five;
+    }
     case 6:
-      add(sides);
-      break;
+      return sides;
     case 7:
-      add(sides);
-      add({{Centre, 0.25}});
-      break;
+      sides.push_back({Centre, upper});
+      return sides;
     case 8:
-      add(sides);
-      add({{Centre, 0.25}, {Centre, 0.75}});
-      break;
+      sides.insert(sides.end(), {{Centre, upper}, {Centre, lower}});
+      return sides;
     case 9:
-      add(columns);
-      add({{Centre, 0.5}});
-      break;
+      columns.push_back({Centre, Middle});
+      return columns;
     case 10:
-      add(columns);
-      add({{Centre, third / 2}, {Centre, 1 - third / 2}});
-      break;
+      // Between the first two rows and between the last two, on whole pixels.
+      columns.insert(columns.end(), {{Centre, 21.0}, {Centre, 2 * Middle - 21.0}});
+      return columns;
     default:
-      break;
+      return {};
   }
-  return pips;
 }
 
-// A symbol centred on (cx, cy); those in the lower half stand on their heads as on real cards.
+// A symbol centred on centre; those below the middle stand on their heads as on real cards.
 void Draw_Symbol(QPainter& painter, Suit s, QPointF centre, qreal w, qreal h, bool upside_down) {
   painter.save();
   painter.translate(centre);
@@ -94,11 +90,17 @@ void Draw_Symbol(QPainter& painter, Suit s, QPointF centre, qreal w, qreal h, bo
   painter.restore();
 }
 
-void Draw_Index(QPainter& painter, Suit s, int rank) {
+void Draw_Index(QPainter& painter, Suit s, int rank, int scale) {
   const QColor colour = Suit_Colour(s);
-  painter.fillPath(Index_Text_Path(Rank_Text[static_cast<std::size_t>(rank - 1)], Index_Rank_Box),
-                   colour);
-  painter.fillPath(Suit_Path(s, Index_Suit_Box), colour);
+  if (scale == 1) {
+    Draw_Rank_Glyph(painter, rank, Index_Rank_Box, colour);
+    Draw_Suit_Glyph(painter, s, Index_Suit_Box, colour);
+    return;
+  }
+  painter.fillPath(
+      Index_Text_Path(Rank_Text[static_cast<std::size_t>(rank - 1)], QRectF(Index_Rank_Box)),
+      colour);
+  painter.fillPath(Suit_Path(s, QRectF(Index_Suit_Box)), colour);
 }
 
 }  // namespace
@@ -108,31 +110,28 @@ QColor Suit_Colour(Suit s) { return QColor::fromRgb(Is_Red(s) ? Ink::Red : Ink::
 void Draw_Card_Ground(QPainter& painter) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.fillRect(0, 0, Card_W, Card_H, QColor::fromRgb(Ink::White));
+  painter.fillRect(QRectF(0, 0, Cell_W, Cell_H), QColor::fromRgb(Ink::White));
   const QColor black = QColor::fromRgb(Ink::Black);
-  painter.fillRect(1, 0, Card_W - 2, 1, black);
-  painter.fillRect(1, Card_H - 1, Card_W - 2, 1, black);
-  painter.fillRect(0, 1, 1, Card_H - 2, black);
-  painter.fillRect(Card_W - 1, 1, 1, Card_H - 2, black);
+  painter.fillRect(QRectF(1, 0, Cell_W - 2, 1), black);
+  painter.fillRect(QRectF(1, Cell_H - 1, Cell_W - 2, 1), black);
+  painter.fillRect(QRectF(0, 1, 1, Cell_H - 2), black);
+  painter.fillRect(QRectF(Cell_W - 1, 1, 1, Cell_H - 2), black);
   painter.restore();
 }
 
-void Draw_Face(QPainter& painter, Suit s, int rank) {
+void Draw_Face(QPainter& painter, Suit s, int rank, int scale) {
   Draw_Card_Ground(painter);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   for (int turn = 0; turn < 2; ++turn) {
-    Draw_Index(painter, s, rank);
-    painter.translate(Card_W, Card_H);
+    Draw_Index(painter, s, rank, scale);
+    painter.translate(Cell_W, Cell_H);
     painter.rotate(180.0);
   }
   if (rank == 1) {
-    Draw_Symbol(painter, s, QPointF(Centre, (Top + Bottom) / 2), Ace_W, Ace_H, false);
+    Draw_Symbol(painter, s, QPointF(Centre, Middle), Ace_W, Ace_H, false);
   } else if (rank <= 10) {
-    for (const Pip& p : Pips(rank)) {
-      const qreal y = Top + (Bottom - Top) * p.row;
-      Draw_Symbol(painter, s, QPointF(p.x, y), Pip_W, Pip_H, p.row > 0.5);
-    }
+    for (const Pip& p : Pips(rank)) Draw_Symbol(painter, s, {p.x, p.y}, Pip_W, Pip_H, p.y > Middle);
   } else {
     Draw_Court(painter, s, rank);
   }

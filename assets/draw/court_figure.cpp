@@ -10,8 +10,13 @@
 
 namespace {
 
-constexpr qreal Mid_X = 35.5;
-constexpr qreal Mid_Y = Card_H / 2.0;
+// The figure is drawn in a card of its own, 71 x 96 units, inside this frame; Draw_Court maps
+// that frame onto the face's court frame.
+constexpr qreal Figure_W = 71.0;
+constexpr qreal Figure_H = 96.0;
+constexpr QRectF Figure_Frame{19.0, 6.0, 33.0, 84.0};
+constexpr qreal Mid_X = Figure_W / 2.0;
+constexpr qreal Mid_Y = Figure_H / 2.0;
 constexpr int Jack = 11;
 constexpr int Queen = 12;
 
@@ -137,21 +142,28 @@ void Draw_Half(QPainter& p, Suit s, int rank) {
 void Draw_Court(QPainter& painter, Suit s, int rank) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.save();
+  painter.translate(Court_Frame.topLeft());
+  painter.scale(Court_Frame.width() / Figure_Frame.width(),
+                Court_Frame.height() / Figure_Frame.height());
+  painter.translate(-Figure_Frame.topLeft());
   for (int turn = 0; turn < 2; ++turn) {
     painter.save();
     if (turn == 1) {
-      painter.translate(Card_W, Card_H);
+      painter.translate(Figure_W, Figure_H);
       painter.rotate(180.0);
     }
-    painter.setClipRect(QRectF(Court_Frame.left(), Court_Frame.top(), Court_Frame.width(),
-                               Mid_Y - Court_Frame.top()));
+    painter.setClipRect(QRectF(Figure_Frame.left(), Figure_Frame.top(), Figure_Frame.width(),
+                               Mid_Y - Figure_Frame.top()));
     Draw_Half(painter, s, rank);
     painter.restore();
   }
   // A gold belt where the two halves meet.
   painter.fillRect(QRectF(21.0, Mid_Y - 1.5, 29.0, 3.0), C(Ink::Gold));
-  painter.setPen(QPen(Suit_Colour(s), 1.5));
+  painter.restore();
+  // The frame one whole pixel wide along the frame's outer pixels, so that it stays sharp.
+  painter.setPen(QPen(Suit_Colour(s), 1.0));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(Court_Frame);
+  painter.drawRect(Court_Frame.adjusted(0.5, 0.5, -0.5, -0.5));
   painter.restore();
 }

@@ -1,4 +1,4 @@
-// Lays out the rank glyphs of an index in DejaVu Sans Bold, tightly, by their ink.
+// Lays out the rank glyphs of an index in DejaVu Sans Condensed Bold, tightly, by their ink.
 #include "draw/index_text.h"
 
 #include <QFont>
@@ -7,7 +7,7 @@
 namespace {
 
 QFont Index_Font() {
-  QFont font(QStringLiteral("DejaVu Sans"));
+  QFont font(QStringLiteral("DejaVu Sans Condensed"));
   font.setBold(true);
   font.setPixelSize(100);
   return font;
@@ -19,17 +19,34 @@ QPainterPath Glyph(QChar c) {
   return p;
 }
 
+// The "1" of the ten as printed cards have it: a plain stem with a short flag and no foot, so
+// that the "0" beside it keeps most of the narrow index's width. Its units are the font's.
+QPainterPath Narrow_One(qreal cap_height) {
+  const qreal stem = cap_height * 0.2;
+  QPainterPath p;
+  p.setFillRule(Qt::WindingFill);
+  p.addRect(QRectF(stem * 0.6, -cap_height, stem, cap_height));
+  QPainterPath flag;
+  flag.moveTo(stem * 0.6, -cap_height);
+  flag.lineTo(0.0, -cap_height * 0.78);
+  flag.lineTo(0.0, -cap_height * 0.64);
+  flag.lineTo(stem * 0.6, -cap_height * 0.8);
+  flag.closeSubpath();
+  return p.united(flag);
+}
+
 }  // namespace
 
 QPainterPath Index_Text_Path(const QString& text, const QRectF& box) {
   const qreal cap_height = Glyph(QLatin1Char('H')).boundingRect().height();
   const qreal scale = box.height() / cap_height;
-  const qreal gap = 1.0 / scale;  // one pixel once scaled
+  const qreal gap = 0.5 / scale;  // half a board pixel once scaled
 
   QPainterPath line;
   qreal pen_x = 0.0;
   for (QChar c : text) {
-    const QPainterPath g = Glyph(c);
+    const QPainterPath g =
+        text.size() > 1 && c == QLatin1Char('1') ? Narrow_One(cap_height) : Glyph(c);
     const QRectF ink = g.boundingRect();
     line.addPath(g.translated(pen_x - ink.left(), 0.0));
     pen_x += ink.width() + gap;

@@ -1,10 +1,11 @@
-// Rank text of a card index as a filled outline fitted into a box.
+// Rank text of a card index as a filled outline fitted into a box, for the sheets above 1x.
 #pragma once
 
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
 
-// The glyphs of text, set by their ink with one pixel between them, scaled so capitals fill
-// the box's height (squeezed across if the text is wider than the box), standing on its bottom.
+// The glyphs of text in DejaVu Sans Condensed Bold, set by their ink with a thin gap between
+// them, scaled so that capitals fill the box's height and squeezed across if wider than the box,
+// standing on its bottom and centred across it.
 QPainterPath Index_Text_Path(const QString& text, const QRectF& box);

@@ -66,6 +66,57 @@ TEST_F(StartUp, ExistingFileIsReadNotRewritten) {
   EXPECT_EQ(view.Get_Caption(Element::Lbl_ComName), "COM-LV5");
 }
 
+// A program installed where the player cannot write. A folder path that passes through a plain
+// file stands for it: nothing can be created there, not even by root.
+class InstalledCopy : public StartUp {
+ protected:
+  InstalledCopy() {
+    Write_Bytes(folder.path() / "plain-file", "");
+    platform.folder = folder.file("plain-file");
+    platform.user_folder = Utf8_Text(user_);
+  }
+  Trace Start_Up_Trace() {
+    Script_Plain_Shuffle();
+    game.Form_Load([this] { trace.push_back("show window"); });
+    return Take_Trace();
+  }
+
+  const fs::path user_ = folder.path() / "home" / ".config" / "pairmind";
+  const Trace Expected_Trace{
+      "show window",           "seed",
+      "file test pmd.ini",     "file test pmd.ini",
+      "Set_Backcard_All",      "draws 2000",
+      "Lbl_ComName = COM-LV3", "Lbl_Msg = [ゲーム開始]ボタンでスタートします。"};
+};
+
+TEST_F(InstalledCopy, SettingsGoToThePlayersFolderAndAreReadFromThereNextTime) {
+  EXPECT_EQ(Start_Up_Trace(), Expected_Trace);
+  EXPECT_EQ(t.Ini_File, Utf8_Text(user_ / "pmd.ini"));
+  EXPECT_EQ(Read_Bytes(user_ / "pmd.ini"), "[COMLEVEL]\r\nLEVEL=3\r\n[KOUSYU]\r\nKOUSYU=0\r\n");
+  EXPECT_EQ(t.Com_Level, 3);
+
+  // As a Save would leave it; the next start reads it back and writes nothing.
+  const std::string saved = "[COMLEVEL]\r\nLEVEL=5\r\n[KOUSYU]\r\nKOUSYU=1\r\n";
+  Write_Bytes(user_ / "pmd.ini", saved);
+  Start_Up_Trace();
+  EXPECT_EQ(t.Ini_File, Utf8_Text(user_ / "pmd.ini"));
+  EXPECT_EQ(t.Com_Level, 5);
+  EXPECT_EQ(t.Kousyu, 1);
+  EXPECT_EQ(view.Get_Caption(Element::Lbl_ComName), "COM-LV5");
+  EXPECT_EQ(Read_Bytes(user_ / "pmd.ini"), saved);
+}
+
+TEST_F(InstalledCopy, PlayersFolderThatCannotBeMadeGivesTheFirstRunValuesSilently) {
+  platform.user_folder = folder.file("plain-file") + "/pairmind";
+  Trace expected = Expected_Trace;
+  expected[6] = "Lbl_ComName = COM-LV";  // nothing could be read
+  EXPECT_EQ(Start_Up_Trace(), expected);
+  EXPECT_EQ(t.Com_Level, 3);
+  EXPECT_EQ(t.Kousyu, 0);
+  EXPECT_EQ(t.Com_Turn, 0);
+  EXPECT_EQ(folder.names(), std::set<std::string>{"plain-file"});
+}
+
 struct Stored {
   const char* file;
   std::int16_t side, level;

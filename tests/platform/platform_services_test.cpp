@@ -27,6 +27,66 @@ TEST(ProgramFolderTest, IsTheFolderOfTheRunningProgramWithoutATrailingSeparator)
   EXPECT_NE(folder.back(), '/');
 }
 
+// Sets an environment variable, or unsets it for a null value, until the end of the scope.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    if (value) {
+      qputenv(name, value);
+    } else {
+      qunsetenv(name);
+    }
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+  ~ScopedVariable() {
+    if (had_) {
+      qputenv(name_, old_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+
+struct UserFolderCase {
+  const char* name;
+  const char* config_home;  // XDG_CONFIG_HOME below the temporary folder; null: not set
+  const char* expected;     // below the temporary folder
+};
+
+void PrintTo(const UserFolderCase& c, std::ostream* out) { *out << c.name; }
+
+class UserSettingsFolderTest : public testing::TestWithParam<UserFolderCase> {};
+
+// The program is named "pairmind", with no organisation: the folder is "pairmind" in the
+// user's configuration folder, ~/.config unless XDG_CONFIG_HOME says otherwise.
+TEST_P(UserSettingsFolderTest, IsThePairmindFolderOfTheUsersConfiguration) {
+  const UserFolderCase& c = GetParam();
+  QTemporaryDir dir;
+  const std::string base = dir.path().toStdString();
+  const ScopedVariable home("HOME", dir.path().toLocal8Bit().constData());
+  const std::string config_home = c.config_home ? base + c.config_home : std::string();
+  const ScopedVariable xdg("XDG_CONFIG_HOME", c.config_home ? config_home.c_str() : nullptr);
+  const QString name = QCoreApplication::applicationName();
+  QCoreApplication::setApplicationName(QStringLiteral("pairmind"));
+  QtPlatform platform;
+  const std::string folder = platform.userSettingsFolder();
+  QCoreApplication::setApplicationName(name);
+  EXPECT_EQ(folder, base + c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, UserSettingsFolderTest,
+    testing::Values(UserFolderCase{"DefaultInHome", nullptr, "/.config/pairmind"},
+                    UserFolderCase{"XdgConfigHome", "/settings", "/settings/pairmind"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST(FileTestTest, FindsRegularFilesOnly) {
   QTemporaryDir dir;
   const std::string base = dir.path().toStdString();

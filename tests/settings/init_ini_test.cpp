@@ -14,7 +14,7 @@ const std::string First_Run_Text = "[COMLEVEL]\r\nLEVEL=3\r\n[KOUSYU]\r\nKOUSYU=
 
 TEST(InitIni, FirstRunInEmptyFolderWritesLevelThenSide) {
   TempFolder folder;
-  const std::string path = Init_Ini(folder.path().string(), Regular_File_Test);
+  const std::string path = Init_Ini(folder.text(), Regular_File_Test);
   EXPECT_EQ(path, folder.file("pmd.ini"));
   EXPECT_TRUE(fs::is_regular_file(path));
   EXPECT_EQ(Get_Ini(path, "KOUSYU", "KOUSYU"), "0");
@@ -25,10 +25,10 @@ TEST(InitIni, FirstRunInEmptyFolderWritesLevelThenSide) {
 
 TEST(InitIni, SavedSettingsAreReadAtTheNextStart) {
   TempFolder folder;
-  const std::string path = Init_Ini(folder.path().string(), Regular_File_Test);
+  const std::string path = Init_Ini(folder.text(), Regular_File_Test);
   Put_Ini(path, "COMLEVEL", "LEVEL", "2");
   Put_Ini(path, "KOUSYU", "KOUSYU", "1");
-  EXPECT_EQ(Init_Ini(folder.path().string(), Regular_File_Test), path);
+  EXPECT_EQ(Init_Ini(folder.text(), Regular_File_Test), path);
   EXPECT_EQ(Get_Ini(path, "KOUSYU", "KOUSYU"), "1");
   EXPECT_EQ(Get_Ini(path, "COMLEVEL", "LEVEL"), "2");
   EXPECT_EQ(Read_Bytes(path), "[COMLEVEL]\r\nLEVEL=2\r\n[KOUSYU]\r\nKOUSYU=1\r\n");
@@ -63,7 +63,7 @@ TEST_P(InitIniPresent, SecondStartWritesNothing) {
   const auto written = fs::last_write_time(file) - std::chrono::hours(1);
   fs::last_write_time(file, written);
 
-  const std::string path = Init_Ini(folder.path().string(), Regular_File_Test);
+  const std::string path = Init_Ini(folder.text(), Regular_File_Test);
 
   EXPECT_EQ(Read_Bytes(file), c.content);
   EXPECT_EQ(fs::last_write_time(file), written);
@@ -83,7 +83,7 @@ TEST(InitIni, FileInOtherLetterCaseCountsAsPresent) {
     return fs::path(path) == folder.path() / "pmd.ini" &&
            fs::is_regular_file(folder.path() / "PMD.INI");
   };
-  Init_Ini(folder.path().string(), Case_Blind_Test);
+  Init_Ini(folder.text(), Case_Blind_Test);
   EXPECT_EQ(Read_Bytes(folder.path() / "PMD.INI"), "[COMLEVEL]\r\nLEVEL=5\r\n");
   EXPECT_EQ(folder.names(), std::set<std::string>{"PMD.INI"});
 }
@@ -91,30 +91,39 @@ TEST(InitIni, FileInOtherLetterCaseCountsAsPresent) {
 struct PathCase {
   const char* name;
   const char* folder;
-  const char* path;
+  const char* posix;    // the path on Linux
+  const char* windows;  // the path on Windows, whose own separator is '\\'
 };
 
 const PathCase Path_Cases[] = {
-    {"Root", "/", "/pmd.ini"},
-    {"DriveRootBackslash", "C:\\", "C:\\pmd.ini"},
-    {"DriveRootSlash", "C:/", "C:/pmd.ini"},
-    {"DriveFolder", "D:/Games/Cards", "D:/Games/Cards/pmd.ini"},
-    {"Folder", "/opt/pairmind", "/opt/pairmind/pmd.ini"},
+    {"Root", "/", "/pmd.ini", "/pmd.ini"},
+    {"DriveRootBackslash", "C:\\", "C:\\pmd.ini", "C:\\pmd.ini"},
+    {"DriveRootSlash", "C:/", "C:/pmd.ini", "C:/pmd.ini"},
+    {"DriveFolder", "D:\\Games\\Cards", "D:\\Games\\Cards/pmd.ini", "D:\\Games\\Cards\\pmd.ini"},
+    {"ShareFolder", "\\\\server\\games", "\\\\server\\games/pmd.ini", "\\\\server\\games\\pmd.ini"},
+    {"Folder", "/opt/pairmind", "/opt/pairmind/pmd.ini", "/opt/pairmind\\pmd.ini"},
 };
+
+#ifdef _WIN32
+constexpr bool On_Windows = true;
+#else
+constexpr bool On_Windows = false;
+#endif
 
 class IniPathCases : public testing::TestWithParam<PathCase> {};
 
 TEST_P(IniPathCases, OneSeparatorBeforeTheName) {
   const PathCase& c = GetParam();
-  EXPECT_EQ(Ini_Path(c.folder), c.path);
+  const std::string expected = On_Windows ? c.windows : c.posix;
+  EXPECT_EQ(Ini_Path(c.folder), expected);
   // Init_Ini tests and returns that same path; the file "is there", so nothing is written.
   std::string tested;
   const auto Present = [&](const std::string& path) {
     tested = path;
     return true;
   };
-  EXPECT_EQ(Init_Ini(c.folder, Present), c.path);
-  EXPECT_EQ(tested, c.path);
+  EXPECT_EQ(Init_Ini(c.folder, Present), expected);
+  EXPECT_EQ(tested, expected);
 }
 
 void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }

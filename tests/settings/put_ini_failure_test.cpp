@@ -1,8 +1,11 @@
 // Writes that cannot succeed: the old file stays whole and no temporary file is left behind.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 
 #include <csignal>
+#endif
+
 #include <string>
 
 #include "settings/ini_file.h"
@@ -13,6 +16,8 @@ namespace {
 
 const std::string Old_Text = "; mine\r\n[COMLEVEL]\r\nLEVEL=4\r\n";
 
+// Windows has no file size limit per process to stand in for a full disk.
+#ifndef _WIN32
 // Makes every file of this process stop growing at a few bytes, as a full disk does; root too.
 class FullDisk {
  public:
@@ -35,6 +40,7 @@ class FullDisk {
   rlimit saved_{};
   void (*oldHandler_)(int) = nullptr;
 };
+#endif
 
 class PutIniFailure : public testing::Test {
  protected:
@@ -49,6 +55,7 @@ class PutIniFailure : public testing::Test {
   const std::string path_ = folder_.file("pmd.ini");
 };
 
+#ifndef _WIN32
 TEST_F(PutIniFailure, FullDiskLeavesTheOldFile) {
   {
     FullDisk full;
@@ -66,6 +73,7 @@ TEST_F(PutIniFailure, FullDiskCreatesNoNewFile) {
   }
   EXPECT_TRUE(folder_.names().empty());
 }
+#endif
 
 TEST_F(PutIniFailure, TemporaryNameTakenLeavesTheOldFile) {
   // Something not ours stands where the temporary file would go; it must survive too.
@@ -91,6 +99,8 @@ TEST_F(PutIniFailure, MissingFolderIsNotCreated) {
   EXPECT_FALSE(fs::exists(folder_.path() / "gone"));
 }
 
+// Windows ignores a folder's read-only attribute and has no unreadable files for their owner.
+#ifndef _WIN32
 TEST_F(PutIniFailure, ReadOnlyFolderKeepsTheOldFile) {
   if (Running_As_Root()) GTEST_SKIP() << "root writes into read-only folders";
   fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
@@ -111,10 +121,11 @@ TEST(InitIniReadOnly, FirstRunInReadOnlyFolderCreatesNothing) {
   if (Running_As_Root()) GTEST_SKIP() << "root writes into read-only folders";
   TempFolder folder;
   fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  const std::string path = Init_Ini(folder.path().string(), Regular_File_Test);
+  const std::string path = Init_Ini(folder.text(), Regular_File_Test);
   EXPECT_FALSE(fs::exists(path));
   EXPECT_EQ(Get_Ini(path, "COMLEVEL", "LEVEL"), "");
   EXPECT_EQ(Get_Ini(path, "KOUSYU", "KOUSYU"), "");
 }
+#endif
 
 }  // namespace

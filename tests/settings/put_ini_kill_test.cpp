@@ -1,9 +1,20 @@
 // A program killed in the middle of a settings write leaves the file whole, old or new.
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -20,6 +31,113 @@ std::string Settings_With_Level(char level) {
   return Comment + "[COMLEVEL]\r\nLEVEL=" + level + "\r\n[KOUSYU]\r\nKOUSYU=0\r\n";
 }
 
+// The file's bytes, or nothing when it cannot be opened: on Windows a file cannot be opened
+// for the moment in which it is being replaced.
+std::optional<std::string> Look_At(const std::string& path) {
+  std::ifstream in(Utf8_Path(path), std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The writer saves level after level and reports each finished save, until it is killed.
+[[noreturn]] void Save_For_Ever(const std::string& path, const std::function<bool()>& Report) {
+  for (int i = 0;; ++i) {
+    Put_Ini(path, "COMLEVEL", "LEVEL", std::string(1, static_cast<char>('1' + i % 5)));
+    if (!Report()) std::_Exit(1);
+  }
+}
+
+#ifdef _WIN32
+constexpr wchar_t Writer_Variable[] = L"PAIRMIND_KILL_TEST_WRITER";
+
+// On Windows the writer is this program started again with the file's path in that variable:
+// it saves from before main on and reports each save on its standard output.
+const bool Is_Writer = [] {
+  const wchar_t* path = _wgetenv(Writer_Variable);
+  if (path == nullptr) return false;
+  Save_For_Ever(Utf8_Text(fs::path(path)),
+                [] { return std::fputc('w', stdout) != EOF && std::fflush(stdout) == 0; });
+}();
+
+class Writer {
+ public:
+  explicit Writer(const std::string& path) {
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    if (!CreatePipe(&reports_, &child_end_, &inherited, 0)) return;
+    SetHandleInformation(reports_, HANDLE_FLAG_INHERIT, 0);
+    wchar_t program[MAX_PATH];
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    start.dwFlags = STARTF_USESTDHANDLES;
+    start.hStdOutput = child_end_;
+    start.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    SetEnvironmentVariableW(Writer_Variable, Utf8_Path(path).c_str());
+    started_ = CreateProcessW(program, nullptr, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start,
+                              &process_);
+    SetEnvironmentVariableW(Writer_Variable, nullptr);
+    CloseHandle(child_end_);
+  }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+  ~Writer() {
+    CloseHandle(reports_);
+    if (!started_) return;
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+  }
+  bool Started() const { return started_; }
+  bool Wait_For_Save() {
+    char report;
+    DWORD read = 0;
+    return ReadFile(reports_, &report, 1, &read, nullptr) && read == 1;
+  }
+  void Kill() {
+    TerminateProcess(process_.hProcess, 9);
+    WaitForSingleObject(process_.hProcess, INFINITE);
+  }
+
+ private:
+  HANDLE reports_ = nullptr;
+  HANDLE child_end_ = nullptr;
+  PROCESS_INFORMATION process_{};
+  bool started_ = false;
+};
+#else
+class Writer {
+ public:
+  explicit Writer(const std::string& path) {
+    int reports[2];
+    if (pipe(reports) != 0) return;
+    child_ = fork();
+    if (child_ == 0) {
+      close(reports[0]);
+      Save_For_Ever(path, [&] { return write(reports[1], "w", 1) == 1; });
+    }
+    close(reports[1]);
+    reports_ = reports[0];
+  }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+  ~Writer() {
+    if (reports_ >= 0) close(reports_);
+  }
+  bool Started() const { return child_ > 0; }
+  bool Wait_For_Save() {
+    char report;
+    return read(reports_, &report, 1) == 1;
+  }
+  void Kill() {
+    kill(child_, SIGKILL);
+    waitpid(child_, nullptr, 0);
+  }
+
+ private:
+  int reports_ = -1;
+  pid_t child_ = -1;
+};
+#endif
+
 TEST(PutIniKill, FileStaysWholeWhenTheWriterIsKilled) {
   TempFolder folder;
   const std::string path = folder.file("pmd.ini");
@@ -29,25 +147,20 @@ TEST(PutIniKill, FileStaysWholeWhenTheWriterIsKilled) {
 
   std::mt19937 rng(42);
   for (int round = 0; round < 40; ++round) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(ready[0]);
-      // The writer saves level after level and reports each finished save.
-      for (int i = 0;; ++i) {
-        Put_Ini(path, "COMLEVEL", "LEVEL", std::string(1, static_cast<char>('1' + i % 5)));
-        if (write(ready[1], "w", 1) != 1) _exit(1);
+    Writer writer(path);
+    ASSERT_TRUE(writer.Started());
+    const int saves = std::uniform_int_distribution<int>(0, 4)(rng);
+    for (int i = 0; i < saves; ++i) ASSERT_TRUE(writer.Wait_For_Save());
+    // A few looks at the file while the writer goes on, as another program might take them;
+    // they also let the kill land at any point of a save, not only just after one ends.
+    const int looks = std::uniform_int_distribution<int>(0, 3)(rng);
+    for (int i = 0; i < looks; ++i) {
+      const auto seen = Look_At(path);
+      if (seen) {
+        EXPECT_EQ(whole.count(*seen), 1u) << "round " << round << ", look " << i;
       }
     }
-    close(ready[1]);
-    const int saves = std::uniform_int_distribution<int>(0, 4)(rng);
-    char byte;
-    for (int i = 0; i < saves; ++i) ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    close(ready[0]);
+    writer.Kill();
     EXPECT_EQ(whole.count(Read_Bytes(path)), 1u) << "round " << round;
   }
   // The next save after a kill still works, whatever was left beside the file.

@@ -1,19 +1,32 @@
 #!/bin/sh
 # Runs the given cases of a test program as an ordinary user: root ignores file permissions,
-# so read-only folders and unreadable files can only be shown without it.
+# so read-only folders and unreadable files can only be shown without it. A Windows program
+# (.exe) runs under Wine, as that user in a Wine prefix of its own.
 set -u
 program=$1
 filter=$2
+case $program in
+  *.exe) runner=wine ;;
+  *) runner=env ;;
+esac
 if [ "$(id -u)" -ne 0 ]; then
-  exec "$program" --gtest_filter="$filter"
+  exec $runner "$program" --gtest_filter="$filter"
 fi
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 cp "$program" "$copy/"
 chmod 755 "$copy" "$copy/$(basename "$program")"
-out=$(setpriv --reuid=nobody --regid=nogroup --clear-groups env TMPDIR=/tmp \
-  "$copy/$(basename "$program")" --gtest_filter="$filter" 2>&1)
+mkdir "$copy/home"
+chown nobody:nogroup "$copy/home"
+out=$(setpriv --reuid=nobody --regid=nogroup --clear-groups \
+  env TMPDIR=/tmp HOME="$copy/home" WINEPREFIX="$copy/home/wine-prefix" \
+  $runner "$copy/$(basename "$program")" --gtest_filter="$filter" 2>&1)
 rc=$?
+if [ $runner = wine ]; then
+  # That user's Wine server ends now, before its prefix is removed.
+  setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    env HOME="$copy/home" WINEPREFIX="$copy/home/wine-prefix" wineserver -k 2>/dev/null
+fi
 printf '%s\n' "$out"
 # A case that skipped itself proved nothing.
 if printf '%s\n' "$out" | grep -q '^\[  SKIPPED \]'; then exit 1; fi

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-GameFixture::GameFixture() { platform.folder = folder.path().string(); }
+GameFixture::GameFixture() { platform.folder = folder.text(); }
 
 void GameFixture::Start_Up() {
   platform.fallback.emplace(20261222);

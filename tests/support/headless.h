@@ -40,6 +40,7 @@ class HeadlessPlatform : public Platform {
   bool previousInstance() override { return false; }
   std::string programFolder() override { return folder_; }
   bool fileTest(const std::string&) override { return true; }
+  std::string userSettingsFolder() override { return {}; }
   void seedRandom() override { rng_.seed(1); }
   double randomFraction() override { return std::uniform_real_distribution<double>(0, 1)(rng_); }
 

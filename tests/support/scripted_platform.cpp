@@ -9,6 +9,8 @@ UnscriptedDraw::UnscriptedDraw(int draws)
     : std::runtime_error("unscripted random draw: draw " + std::to_string(draws) +
                          " came after the script's last fraction") {}
 
+#include "settings/utf8_path.h"
+
 void ScriptedPlatform::pause(int ms) { trace_.push_back("pause " + std::to_string(ms)); }
 
 void ScriptedPlatform::pumpEvents() {
@@ -29,9 +31,10 @@ void ScriptedPlatform::endProgram() {
 }
 
 bool ScriptedPlatform::fileTest(const std::string& path) {
-  trace_.push_back("file test " + std::filesystem::path(path).filename().string());
+  const std::filesystem::path file = Utf8_Path(path);
+  trace_.push_back("file test " + Utf8_Text(file.filename()));
   std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
+  return std::filesystem::is_regular_file(file, ec);
 }
 
 double ScriptedPlatform::randomFraction() {

@@ -31,6 +31,7 @@ class ScriptedPlatform : public Platform {
   bool previousInstance() override { return another_copy_running; }
   std::string programFolder() override { return folder; }
   bool fileTest(const std::string& path) override;
+  std::string userSettingsFolder() override { return user_folder; }
   void seedRandom() override { trace_.push_back("seed"); }
   double randomFraction() override;
 
@@ -50,6 +51,8 @@ class ScriptedPlatform : public Platform {
   std::function<void()> on_pump;
   bool another_copy_running = false;
   std::string folder;
+  // Empty: no per-user folder, the settings stay beside the program.
+  std::string user_folder;
 
  private:
   Trace& trace_;

@@ -1,7 +1,11 @@
 // A fresh folder for one test, removed with everything in it afterwards; small file helpers.
 #pragma once
 
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +13,8 @@
 #include <random>
 #include <set>
 #include <string>
+
+#include "settings/utf8_path.h"
 
 namespace fs = std::filesystem;
 
@@ -33,13 +39,18 @@ class TempFolder {
   }
 
   const fs::path& path() const { return path_; }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
+  // The path of name in the folder as the program carries paths: UTF-8 text.
+  std::string file(const std::string& name) const { return Utf8_Text(path_ / Utf8_Path(name)); }
+  std::string text() const { return Utf8_Text(path_); }
+
+  using Names = std::set<std::string>;
 
   // The names in the folder, to show that no temporary file was left behind.
-  std::set<std::string> names() const {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) {
-      names.insert(entry.path().filename().string());
+  Names names() const { return Names_In(path_); }
+  static Names Names_In(const fs::path& folder) {
+    Names names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      names.insert(Utf8_Text(entry.path().filename()));
     }
     return names;
   }
@@ -58,6 +69,23 @@ inline std::string Read_Bytes(const fs::path& path) {
 }
 
 // Root ignores file permissions, so read-only cases cannot be shown as root.
+#ifdef _WIN32
+// Windows keeps to the read-only attribute whoever writes, but Wine run by root does not: it
+// keeps the attribute as file modes, which root ignores. So ask the file system itself.
+inline bool Running_As_Root() {
+  const fs::path probe =
+      fs::temp_directory_path() / ("pairmind-probe-" + std::to_string(_getpid()));
+  std::ofstream(probe).put('x');
+  fs::permissions(probe, fs::perms::owner_write, fs::perm_options::remove);
+  const bool ignored = std::ofstream(probe, std::ios::app).is_open();
+  fs::permissions(probe, fs::perms::owner_write, fs::perm_options::add);
+  fs::remove(probe);
+  return ignored;
+}
+#else
 inline bool Running_As_Root() { return geteuid() == 0; }
+#endif
 
-inline bool Regular_File_Test(const std::string& path) { return fs::is_regular_file(path); }
+inline bool Regular_File_Test(const std::string& path) {
+  return fs::is_regular_file(Utf8_Path(path));
+}

@@ -224,4 +224,12 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(case_info.param.name);
     });
 
+// The sheet for a screen's scale is the least drawn with at least as many pixels, so a card is
+// only ever shrunk, or the largest there is.
+TEST(SheetScale, IsTheLeastSheetWithAtLeastTheScreensDetail) {
+  const std::pair<qreal, int> cases[] = {{1.0, 1}, {1.25, 2}, {1.5, 2}, {2.0, 2},
+                                         {2.5, 3}, {3.0, 3},  {4.0, 3}};
+  for (auto [screen, sheet] : cases) EXPECT_EQ(CardPainter::Sheet_Scale(screen), sheet) << screen;
+}
+
 }  // namespace

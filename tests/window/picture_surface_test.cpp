@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <cmath>
 #include <memory>
 
 #include "board_pixels.h"
@@ -74,6 +75,32 @@ TEST_F(SurfaceTest, UncoveredItRepaintsTheStoredImage) {
   cover.hide();
   window->repaint();  // the repaint of the uncovered area, without waiting for the tick
   EXPECT_EQ(On_Screen(*surface), surface->Image());
+}
+
+}  // namespace
+
+namespace {
+
+// On a scaled screen the logical cells of the board and the steps of a pile map to device
+// pixels that meet without a gap or an overlap, and the last one ends where the image does.
+TEST(ScaledRect, NeighbouringBlocksMeetAndTheLastEndsAtTheSurfacesEdge) {
+  struct Row {
+    int step, width, count, surface;
+  };
+  for (qreal scale : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+    for (Row row : {Row{51, 51, 13, 663}, Row{9, 9, 52, 468}}) {
+      SCOPED_TRACE(testing::Message() << "scale " << scale << " step " << row.step);
+      int end = 0;
+      for (int i = 0; i < row.count; ++i) {
+        const QRect r = Scaled_Rect(QRect(i * row.step, 0, row.width, 76), scale);
+        EXPECT_EQ(r.left(), end);
+        EXPECT_NEAR(r.width(), row.width * scale, 1.0);
+        EXPECT_EQ(r.height(), static_cast<int>(std::lround(76 * scale)));
+        end = r.left() + r.width();
+      }
+      EXPECT_EQ(end, Scaled_Rect(QRect(0, 0, row.surface, 76), scale).width());
+    }
+  }
 }
 
 }  // namespace

@@ -17,6 +17,11 @@ constexpr double Test_Pause_Scale = 0.001;
 
 WindowTestPlatform::WindowTestPlatform() : QtPlatform(Test_Pause_Scale) {}
 
+void WindowTestPlatform::pause(int ms) {
+  if (on_pause) on_pause();
+  QtPlatform::pause(ms);
+}
+
 Answer WindowTestPlatform::ask(const std::string& prompt, const std::string& title,
                                Buttons buttons) {
   questions.push_back({prompt, title, buttons});
@@ -31,6 +36,11 @@ void WindowTestPlatform::endProgram() {
 }
 
 std::string WindowTestPlatform::programFolder() { return folder_.path().toStdString(); }
+
+// Inside the test's own folder, so that no test touches the player's real settings.
+std::string WindowTestPlatform::userSettingsFolder() {
+  return folder_.filePath(QStringLiteral("per-user")).toStdString();
+}
 
 double WindowTestPlatform::randomFraction() {
   return static_cast<double>(random_() >> 11) * 0x1.0p-53;

@@ -24,10 +24,12 @@ class WindowTestPlatform : public QtPlatform {
 
   WindowTestPlatform();
 
+  void pause(int ms) override;
   Answer ask(const std::string& prompt, const std::string& title, Buttons buttons) override;
   [[noreturn]] void endProgram() override;
   bool previousInstance() override { return false; }
   std::string programFolder() override;
+  std::string userSettingsFolder() override;
   void seedRandom() override { random_.seed(Fixed_Seed); }
   double randomFraction() override;
 
@@ -35,6 +37,8 @@ class WindowTestPlatform : public QtPlatform {
   std::deque<Answer> answers;
   // Runs while a question is open, as the player looks at the window before answering.
   std::function<void()> on_ask;
+  // Runs as each pause begins; events it posts arrive while the pause holds input back.
+  std::function<void()> on_pause;
 
  private:
   static constexpr std::uint64_t Fixed_Seed = 20240601;

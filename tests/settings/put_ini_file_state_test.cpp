@@ -1,0 +1,197 @@
+// Saving into a file with a state of its own: read-only, a mode of its own, symbolic links,
+// and a value that is already stored.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "settings/ini_file.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+const std::string Old_Text = "; mine\r\n[COMLEVEL]\r\nLEVEL=4\r\n";
+const std::string New_Text = "; mine\r\n[COMLEVEL]\r\nLEVEL=2\r\n";
+
+constexpr fs::perms Read_Only =
+    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
+// A second name for the file: it still names the same file afterwards only when the file was
+// left in place, not replaced by a new one.
+class FileState : public testing::Test {
+ protected:
+  void SetUp() override {
+    Write_Bytes(file_, Old_Text);
+    fs::create_hard_link(file_, witness_);
+  }
+  bool Same_File_As_Before() const { return fs::equivalent(file_, witness_); }
+
+  TempFolder folder_;
+  const fs::path file_ = folder_.path() / "pmd.ini";
+  const fs::path witness_ = folder_.path() / "witness";
+};
+
+TEST_F(FileState, ReadOnlyFileIsLeftAlone) {
+  if (Running_As_Root()) GTEST_SKIP() << "root writes into read-only files";
+  fs::permissions(file_, Read_Only);
+  const fs::perms before = fs::status(file_).permissions();
+
+  Put_Ini(Utf8_Text(file_), "COMLEVEL", "LEVEL", "2");
+
+  EXPECT_EQ(Read_Bytes(file_), Old_Text);
+  EXPECT_EQ(fs::status(file_).permissions(), before);
+  EXPECT_EQ(fs::status(file_).permissions() & fs::perms::owner_write, fs::perms::none);
+  EXPECT_TRUE(Same_File_As_Before());
+  EXPECT_EQ(folder_.names(), (std::set<std::string>{"pmd.ini", "witness"}));
+}
+
+struct StoredCase {
+  const char* name;
+  std::string text;
+  const char* section;
+  const char* key;
+  const char* value;
+};
+
+void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.name; }
+
+const StoredCase Stored_Cases[] = {
+    {"SameValue", Old_Text, "COMLEVEL", "LEVEL", "4"},
+    {"NamesInOtherLetterCase", "[comlevel]\r\nlevel=4\r\n", "COMLEVEL", "LEVEL", "4"},
+    {"BlanksAroundTheEquals", "[COMLEVEL]\nLEVEL = 4\n", "COMLEVEL", "LEVEL", "4"},
+    {"EmptyValueStoredEmpty", "[KOUSYU]\nKOUSYU=\n", "KOUSYU", "KOUSYU", ""},
+};
+
+class ValueAlreadyStored : public FileState, public testing::WithParamInterface<StoredCase> {};
+
+// Every Save writes both keys, mostly with the values already there: those saves must not
+// replace the file (a new file, a new time, and for a link or a read-only file worse).
+TEST_P(ValueAlreadyStored, LeavesTheFileAlone) {
+  const StoredCase& c = GetParam();
+  Write_Bytes(file_, c.text);
+  // An hour back, so that any rewrite, even of the same bytes, shows.
+  const auto written = fs::last_write_time(file_) - std::chrono::hours(1);
+  fs::last_write_time(file_, written);
+
+  Put_Ini(Utf8_Text(file_), c.section, c.key, c.value);
+
+  EXPECT_EQ(Read_Bytes(file_), c.text);
+  EXPECT_EQ(fs::last_write_time(file_), written);
+  EXPECT_TRUE(Same_File_As_Before());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ValueAlreadyStored, testing::ValuesIn(Stored_Cases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Windows has only the read-only attribute (the case above), and its symbolic links need a
+// privilege that a player's account does not have.
+#ifndef _WIN32
+class ModeKept : public FileState, public testing::WithParamInterface<fs::perms> {};
+
+TEST_P(ModeKept, ReplacedFileHasTheOldMode) {
+  fs::permissions(file_, GetParam());
+  Put_Ini(Utf8_Text(file_), "COMLEVEL", "LEVEL", "2");
+  EXPECT_EQ(Read_Bytes(file_), New_Text);
+  EXPECT_EQ(fs::status(file_).permissions(), GetParam());
+  EXPECT_EQ(folder_.names(), (std::set<std::string>{"pmd.ini", "witness"}));
+}
+
+// Named by the mode in octal, as chmod writes it: Mode600, Mode660, Mode777.
+std::string Mode_Name(const testing::TestParamInfo<fs::perms>& info) {
+  std::string name;
+  for (unsigned mode = static_cast<unsigned>(info.param); mode > 0 || name.empty(); mode /= 8) {
+    name.insert(name.begin(), static_cast<char>('0' + mode % 8));
+  }
+  return "Mode" + name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ModeKept,
+                         testing::Values(fs::perms::owner_read | fs::perms::owner_write,
+                                         fs::perms::owner_read | fs::perms::owner_write |
+                                             fs::perms::group_read | fs::perms::group_write,
+                                         fs::perms::all),
+                         Mode_Name);
+
+struct LinkCase {
+  const char* name;
+  // Where the link points, relative to its own folder or absolute.
+  std::vector<std::string> chain;  // links from pmd.ini on, each pointing at the next
+  bool absolute;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name; }
+
+const LinkCase Link_Cases[] = {
+    {"RelativeIntoOtherFolder", {"../kept/real.ini"}, false},
+    {"AbsoluteIntoOtherFolder", {"kept/real.ini"}, true},
+    {"ChainOfTwoLinks", {"../kept/hop.ini", "real.ini"}, false},
+};
+
+class SymbolicLink : public testing::TestWithParam<LinkCase> {
+ protected:
+  TempFolder base_;
+  const fs::path program_ = base_.path() / "program";
+  const fs::path kept_ = base_.path() / "kept";
+  const fs::path link_ = program_ / "pmd.ini";
+  const fs::path real_ = kept_ / "real.ini";
+};
+
+TEST_P(SymbolicLink, LinkStaysAndItsFileIsReplacedInItsOwnFolder) {
+  const LinkCase& c = GetParam();
+  fs::create_directory(program_);
+  fs::create_directory(kept_);
+  Write_Bytes(real_, Old_Text);
+  const fs::path pointed = c.absolute ? base_.path() / c.chain[0] : fs::path(c.chain[0]);
+  fs::create_symlink(pointed, link_);
+  if (c.chain.size() > 1) fs::create_symlink(c.chain[1], kept_ / "hop.ini");
+
+  Put_Ini(Utf8_Text(link_), "COMLEVEL", "LEVEL", "2");
+
+  EXPECT_TRUE(fs::is_symlink(link_));
+  EXPECT_EQ(fs::read_symlink(link_), pointed);
+  EXPECT_EQ(Read_Bytes(real_), New_Text);
+  EXPECT_EQ(Get_Ini(Utf8_Text(link_), "COMLEVEL", "LEVEL"), "2");
+  TempFolder::Names expected{"real.ini"};
+  if (c.chain.size() > 1) expected.insert("hop.ini");
+  EXPECT_EQ(TempFolder::Names_In(kept_), expected);
+  EXPECT_EQ(TempFolder::Names_In(program_), TempFolder::Names{"pmd.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, SymbolicLink, testing::ValuesIn(Link_Cases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(DanglingLink, FileIsCreatedWhereTheLinkPoints) {
+  TempFolder folder;
+  const fs::path link = folder.path() / "pmd.ini";
+  fs::create_symlink("real.ini", link);
+  EXPECT_EQ(Get_Ini(Utf8_Text(link), "COMLEVEL", "LEVEL"), "");
+  Put_Ini(Utf8_Text(link), "COMLEVEL", "LEVEL", "2");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Read_Bytes(folder.path() / "real.ini"), "[COMLEVEL]\r\nLEVEL=2\r\n");
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"pmd.ini", "real.ini"}));
+}
+
+TEST(DanglingLink, IntoAMissingFolderChangesNothing) {
+  TempFolder folder;
+  const fs::path link = folder.path() / "pmd.ini";
+  fs::create_symlink("gone/real.ini", link);
+  Put_Ini(Utf8_Text(link), "COMLEVEL", "LEVEL", "2");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::read_symlink(link), "gone/real.ini");
+  EXPECT_EQ(folder.names(), std::set<std::string>{"pmd.ini"});
+}
+
+TEST(DanglingLink, LoopOfLinksChangesNothing) {
+  TempFolder folder;
+  const fs::path link = folder.path() / "pmd.ini";
+  fs::create_symlink("other.ini", link);
+  fs::create_symlink("pmd.ini", folder.path() / "other.ini");
+  Put_Ini(Utf8_Text(link), "COMLEVEL", "LEVEL", "2");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_TRUE(fs::is_symlink(folder.path() / "other.ini"));
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"other.ini", "pmd.ini"}));
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,231 @@
+// The board, its cells and the piles for assistive technology: names, places, presses, focus,
+// reports of change, and no word of a face-down card.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <cstring>
+#include <vector>
+
+#include "tests/window/board_keys_fixture.h"
+#include "window/card_names.h"
+
+namespace {
+
+class BoardAccessTest : public BoardKeysTest {
+ protected:
+  QAccessibleInterface* Board_Iface() { return QAccessible::queryAccessibleInterface(&Board()); }
+  QAccessibleInterface* Cell(QPoint c) {
+    return Board_Iface()->child((c.y() - 1) * 13 + c.x() - 1);
+  }
+  QString Name_Of(QPoint c) { return Cell(c)->text(QAccessible::Name); }
+  QRect Cell_On_Screen(QPoint c) {
+    return {Board().mapToGlobal(QPoint((c.x() - 1) * 51, (c.y() - 1) * 76)), QSize(51, 76)};
+  }
+  static QString Expected(const char* what, QPoint c) {
+    return QString::fromUtf8(what) + QStringLiteral(" %1列%2段").arg(c.x()).arg(c.y());
+  }
+  // The card the deal put at cell c, by its name.
+  QString Dealt_Card(QPoint c) {
+    const int card = tables.Card_Table(c.x(), c.y());
+    return QString::fromStdString(Card_Name((card - 1) % 13 + 1, (card - 1) / 13 + 1));
+  }
+  static QPoint Cell_At(int index) { return {index % 13 + 1, index / 13 + 1}; }
+};
+
+TEST_F(BoardAccessTest, BoardHasItsFiftyTwoCellsInReadingOrder) {
+  QAccessibleInterface* board = Board_Iface();
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("場のカード"));
+  ASSERT_EQ(board->childCount(), 52);
+  for (int i = 0; i < 52; ++i) {
+    const QPoint c = Cell_At(i);
+    QAccessibleInterface* cell = board->child(i);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), Expected("裏向きのカード", c));
+    EXPECT_EQ(cell->role(), QAccessible::Button);
+    EXPECT_EQ(cell->rect(), Cell_On_Screen(c));
+    EXPECT_EQ(cell->parent(), board);
+    EXPECT_EQ(board->indexOfChild(cell), i);
+    const QRect r = Cell_On_Screen(c);
+    for (QPoint at : {r.topLeft(), r.center(), r.bottomRight()}) {
+      EXPECT_EQ(board->childAt(at.x(), at.y()), cell) << "cell " << i;
+    }
+    ASSERT_NE(cell->actionInterface(), nullptr);
+    EXPECT_EQ(cell->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+  }
+  const QPoint past = Board().mapToGlobal(QPoint(663, 304));
+  EXPECT_EQ(board->childAt(past.x(), past.y()), nullptr);
+}
+
+struct Face_Case {
+  int rank, suit;
+  const char* name;
+};
+
+const Face_Case Faces[] = {
+    {7, 2, "ハートの7"},         {1, 1, "スペードのエース"},  {10, 3, "ダイヤの10"},
+    {11, 4, "クラブのジャック"}, {12, 2, "ハートのクイーン"}, {13, 1, "スペードのキング"},
+};
+
+TEST_F(BoardAccessTest, CellSaysWhatItShows) {
+  const QPoint c(4, 3);
+  for (const Face_Case& f : Faces) {
+    window.Set_Facecard_One(4, 3, static_cast<std::int16_t>(f.rank),
+                            static_cast<std::int16_t>(f.suit));
+    EXPECT_EQ(Name_Of(c), Expected(f.name, c));
+  }
+  window.Set_Backcard_One(4, 3);
+  EXPECT_EQ(Name_Of(c), Expected("裏向きのカード", c));
+  window.Set_Backcard_Erase(4, 3);
+  EXPECT_EQ(Name_Of(c), Expected("空き", c));
+}
+
+// Everything one cell's interface answers, and what the board answers about that cell.
+struct Cell_Answers {
+  std::vector<QString> texts;
+  int role = 0;
+  std::uint64_t state = 0;
+  QRect rect;
+  std::vector<bool> interfaces;
+  QStringList actions, action_texts;
+  int children = 0;
+  QColor foreground, background;
+  int relations = 0;
+  std::vector<int> hits;
+  std::vector<QString> board_texts;
+  QString board_tooltip;
+  bool operator==(const Cell_Answers&) const = default;
+};
+
+Cell_Answers Answers_Of(QWidget& board_widget, QAccessibleInterface* board, int index) {
+  QAccessibleInterface* cell = board->child(index);
+  Cell_Answers a;
+  const QAccessible::Text texts[] = {QAccessible::Name,        QAccessible::Description,
+                                     QAccessible::Value,       QAccessible::Help,
+                                     QAccessible::Accelerator, QAccessible::DebugDescription,
+                                     QAccessible::UserText};
+  for (QAccessible::Text t : texts) {
+    a.texts.push_back(cell->text(t));
+    a.board_texts.push_back(board->text(t));
+  }
+  a.role = cell->role();
+  const QAccessible::State state = cell->state();
+  static_assert(sizeof(state) == sizeof(a.state));
+  std::memcpy(&a.state, &state, sizeof(state));
+  a.rect = cell->rect();
+  for (QAccessible::InterfaceType type :
+       {QAccessible::TextInterface, QAccessible::EditableTextInterface, QAccessible::ValueInterface,
+        QAccessible::ActionInterface, QAccessible::ImageInterface, QAccessible::TableInterface,
+        QAccessible::TableCellInterface}) {
+    a.interfaces.push_back(cell->interface_cast(type) != nullptr);
+  }
+  if (QAccessibleActionInterface* act = cell->actionInterface()) {
+    a.actions = act->actionNames();
+    for (const QString& name : a.actions) {
+      a.action_texts << act->localizedActionName(name) << act->localizedActionDescription(name)
+                     << act->keyBindingsForAction(name);
+    }
+  }
+  a.children = cell->childCount();
+  a.foreground = cell->foregroundColor();
+  a.background = cell->backgroundColor();
+  a.relations = static_cast<int>(cell->relations().size());
+  const QRect r = a.rect;
+  for (QPoint at : {r.topLeft(), r.center(), r.bottomRight()}) {
+    a.hits.push_back(board->indexOfChild(board->childAt(at.x(), at.y())));
+  }
+  a.board_tooltip = board_widget.toolTip();
+  return a;
+}
+
+// For every face-down cell and every one of the 52 cards lying there, the cell answers the
+// same: whether the card was never seen, or was shown and turned back.
+TEST_F(BoardAccessTest, FaceDownCellTellsNothingOfItsCard) {
+  Start_Game();
+  QAccessibleInterface* board = Board_Iface();
+  for (int i = 0; i < 52; ++i) {
+    const QPoint c = Cell_At(i);
+    const Cell_Answers face_down = Answers_Of(Board(), board, i);
+    for (int card = 1; card <= 52; ++card) {
+      // Swap the card into cell c, so the deal holds it there.
+      for (int j = 0; j < 52; ++j) {
+        const QPoint o = Cell_At(j);
+        if (tables.Card_Table(o.x(), o.y()) == card) {
+          std::swap(tables.Card_Table(o.x(), o.y()), tables.Card_Table(c.x(), c.y()));
+        }
+      }
+      ASSERT_EQ(tables.Card_Table(c.x(), c.y()), card);
+      EXPECT_TRUE(Answers_Of(Board(), board, i) == face_down) << "cell " << i << " card " << card;
+      const auto rank = static_cast<std::int16_t>((card - 1) % 13 + 1);
+      const auto suit = static_cast<std::int16_t>((card - 1) / 13 + 1);
+      window.Set_Facecard_One(static_cast<std::int16_t>(c.x()), static_cast<std::int16_t>(c.y()),
+                              rank, suit);
+      ASSERT_EQ(Name_Of(c), Expected(Card_Name(rank, suit).c_str(), c));
+      window.Set_Backcard_One(static_cast<std::int16_t>(c.x()), static_cast<std::int16_t>(c.y()));
+      EXPECT_TRUE(Answers_Of(Board(), board, i) == face_down)
+          << "cell " << i << " turned back from card " << card;
+    }
+  }
+}
+
+TEST_F(BoardAccessTest, PressActionDoesWhatALeftPressDoes) {
+  const QPoint c(5, 2);
+  Cell(c)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(tables.Card_State(c.x(), c.y()), 0) << "a press went through on the disabled board";
+
+  Start_Game();
+  Cell(c)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(tables.Card_X, c.x());
+  EXPECT_EQ(tables.Card_Y, c.y());
+  EXPECT_EQ(tables.Card_State(c.x(), c.y()), 1);
+  EXPECT_EQ(tables.Turn_Step, 2);
+  EXPECT_EQ(Name_Of(c), Expected(Dealt_Card(c).toUtf8().constData(), c));
+  EXPECT_EQ(Cursor(), c);
+}
+
+// What a screen reader asks to learn where the focus is; the reports Qt sends as it moves are
+// checked through the accessibility bus under a real X server.
+TEST_F(BoardAccessTest, FocusFollowsTheCursor) {
+  Start_Game();
+  QAccessibleInterface* board = Board_Iface();
+  EXPECT_EQ(board->focusChild(), nullptr);
+  Tab_To_Board();
+  Go_To({2, 3});
+  Key(Qt::Key_Right);
+  const QPoint c(3, 3);
+  EXPECT_EQ(board->focusChild(), Cell(c));
+  int focused = 0;
+  for (int i = 0; i < 52; ++i) focused += board->child(i)->state().focused ? 1 : 0;
+  EXPECT_EQ(focused, 1);
+  EXPECT_TRUE(Cell(c)->state().focused);
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(board->focusChild(), nullptr);
+  EXPECT_FALSE(Cell(c)->state().focused);
+}
+
+TEST_F(BoardAccessTest, PilesTellTheirCountAndTheirCards) {
+  Start_Game();
+  QAccessibleInterface* mine =
+      QAccessible::queryAccessibleInterface(&Child<QWidget>("Pic_PutCards(0)"));
+  QAccessibleInterface* theirs =
+      QAccessible::queryAccessibleInterface(&Child<QWidget>("Pic_PutCards(1)"));
+  EXPECT_EQ(mine->text(QAccessible::Name), QStringLiteral("あなたの取り札 0枚"));
+  EXPECT_EQ(mine->childCount(), 0);
+  const auto [a, b] = Two_Face_Down(true);
+  const QString card_a = Dealt_Card(a), card_b = Dealt_Card(b);
+  Press_Board(Cell_Centre(a.x(), a.y()));
+  Press_Board(Cell_Centre(b.x(), b.y()));
+  EXPECT_EQ(mine->text(QAccessible::Name), QStringLiteral("あなたの取り札 2枚"));
+  ASSERT_EQ(mine->childCount(), 2);
+  // Column by column: a lies before b in reading order, and may lie after it by columns.
+  const bool a_first = a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+  EXPECT_EQ(mine->child(0)->text(QAccessible::Name), a_first ? card_a : card_b);
+  EXPECT_EQ(mine->child(1)->text(QAccessible::Name), a_first ? card_b : card_a);
+  EXPECT_EQ(mine->child(0)->role(), QAccessible::ListItem);
+  EXPECT_EQ(theirs->text(QAccessible::Name), QStringLiteral("コンピュータの取り札 0枚"));
+  EXPECT_EQ(Name_Of(a), Expected("空き", a));
+}
+
+}  // namespace

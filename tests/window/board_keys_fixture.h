@@ -1,0 +1,91 @@
+// The table window played from the keyboard: keys as the player types them, the cursor's cell,
+// and cells chosen from the deal.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QTimer>
+#include <utility>
+
+#include "tests/window/main_window_fixture.h"
+#include "window/picture_surface.h"
+
+class BoardKeysTest : public MainWindowTest {
+ protected:
+  // A key that reached a button could open a modal dialog and stall the test: it is closed at
+  // once and counts as a failure.
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    QObject::connect(&dialog_watch_, &QTimer::timeout, [] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        ADD_FAILURE() << "a key opened " << dialog->objectName().toStdString();
+        dialog->done(QDialog::Rejected);
+      }
+    });
+    dialog_watch_.start(20);
+  }
+
+  // A key typed at the window; the event loop runs before it, as between a player's keys.
+  void Key(Qt::Key key, Qt::KeyboardModifiers keys = {}) {
+    QCoreApplication::processEvents();
+    QTest::keyClick(window.windowHandle(), key, keys);
+    QCoreApplication::processEvents();
+  }
+  static QWidget* Focus() { return QApplication::focusWidget(); }
+
+  QWidget& Cursor_View() { return Child<QWidget>("focus_cursor"); }
+  // The cursor's cell, read from where its frame lies on the board.
+  QPoint Cursor() {
+    const QPoint at = Cursor_View().pos();
+    return {at.x() / 51 + 1, at.y() / 76 + 1};
+  }
+
+  void Tab_To_Board() {
+    for (int i = 0; i < 8 && Focus() != &Board(); ++i) Key(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), &Board()) << "Tab does not reach the board";
+  }
+  void Go_To(QPoint cell) {
+    while (Cursor().x() != cell.x()) Key(Qt::Key_Right);
+    while (Cursor().y() != cell.y()) Key(Qt::Key_Down);
+  }
+  void Press_Key_At(QPoint cell, Qt::Key key = Qt::Key_Space) {
+    Go_To(cell);
+    Key(key);
+  }
+
+  int Rank(QPoint cell) const { return (tables.Card_Table(cell.x(), cell.y()) - 1) % 13 + 1; }
+  int Count_State(int state) const {
+    int n = 0;
+    for (int y = 1; y <= 4; ++y) {
+      for (int x = 1; x <= 13; ++x) n += tables.Card_State(x, y) == state;
+    }
+    return n;
+  }
+  // Two face-down cells whose cards pair (same) or do not (different).
+  std::pair<QPoint, QPoint> Two_Face_Down(bool same) const {
+    for (int i = 0; i < 52; ++i) {
+      const QPoint a(i % 13 + 1, i / 13 + 1);
+      if (tables.Card_State(a.x(), a.y()) != 0) continue;
+      for (int j = i + 1; j < 52; ++j) {
+        const QPoint b(j % 13 + 1, j / 13 + 1);
+        if (tables.Card_State(b.x(), b.y()) == 0 && (Rank(a) == Rank(b)) == same) return {a, b};
+      }
+    }
+    ADD_FAILURE() << "no two such cells";
+    return {};
+  }
+
+  // Posts a key's press and release to the window; used while a pause holds input back.
+  void Post_Key(Qt::Key key) {
+    QCoreApplication::postEvent(window.windowHandle(),
+                                new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(window.windowHandle(),
+                                new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+  }
+
+  PictureSurface& Surface(const char* name) { return Child<PictureSurface>(name); }
+
+ private:
+  QTimer dialog_watch_;
+};

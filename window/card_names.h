@@ -1,0 +1,15 @@
+// The spoken names of cards, of what a cell shows and of a cell's place on the board.
+#pragma once
+
+#include <string>
+
+#include "window/shown_cards.h"
+
+// "ハートの7": the suit (card-sheet row) and the rank of a face.
+std::string Card_Name(int rank, int suit);
+// A face's card, or that the card is face down, or that the place is empty.
+std::string Shown_Name(const Shown& shown);
+// "3列2段": column and row of board cell (x, y).
+std::string Cell_Place(int x, int y);
+// What cell index (reading order) shows, then where it is: "裏向きのカード 3列2段".
+std::string Cell_Name(const ShownCards& cards, int index);

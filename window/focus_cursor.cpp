@@ -1,0 +1,42 @@
+// The keyboard's focus cursor: a frame drawn over one board cell while the board has focus.
+#include "window/focus_cursor.h"
+
+#include <QPainter>
+
+#include "window/board_cells.h"
+
+namespace {
+
+// Black, yellow, black: the frame stands out on the green table, on a back and on a face, and
+// stays narrow enough to leave a face's corner index in view.
+constexpr int Edge_Width = 1;
+constexpr int Band_Width = 2;
+const QColor Edge_Colour(0, 0, 0);
+const QColor Band_Colour(255, 255, 0);
+
+}  // namespace
+
+FocusCursor::FocusCursor(QWidget& board) : QWidget(&board) {
+  setObjectName(QStringLiteral("focus_cursor"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  resize(Board_Cells::Width, Board_Cells::Height);
+  hide();
+}
+
+void FocusCursor::Move_To(int x, int y) { move(Board_Cells::Rect(x, y).topLeft()); }
+
+void FocusCursor::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QRect ring = rect();
+  const auto frame = [&](int width, const QColor& colour) {
+    for (int i = 0; i < width; ++i) {
+      painter.setPen(colour);
+      painter.drawRect(ring.adjusted(0, 0, -1, -1));
+      ring.adjust(1, 1, -1, -1);
+    }
+  };
+  frame(Edge_Width, Edge_Colour);
+  frame(Band_Width, Band_Colour);
+  frame(Edge_Width, Edge_Colour);
+}
