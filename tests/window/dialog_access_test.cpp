@@ -29,7 +29,7 @@ const Named Option_Names[] = {
 };
 
 TEST_F(OptionDialogTest, DialogNameBoxAndGroupsHaveAccessibleNames) {
-  frm_Option dialog(t, player, com, &owner);
+  frm_Option dialog(game, &owner);
   for (const Named& n : Option_Names) {
     QWidget* widget =
         *n.object == '\0' ? &dialog : dialog.findChild<QWidget*>(QString::fromLatin1(n.object));
