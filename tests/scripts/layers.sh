@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The direction of the layers in the sources under ROOT: the rules (game/) and the settings file
+# (settings/) include no Qt header and nothing of the windows; the rules take from platform/
+# only its interface, and the settings file takes nothing from the other folders.
+# Usage: layers.sh ROOT. Prints each include that breaks the direction and fails if there is one.
+set -euo pipefail
+root=$1
+found=0
+
+# The folder's includes that match the extended regular expression $2.
+offending() {
+  local folder=$1 pattern=$2
+  [ -d "$root/$folder" ] || return 0
+  grep -rnE --include='*.h' --include='*.cpp' "^[[:space:]]*#[[:space:]]*include[[:space:]]*$pattern" \
+    "$root/$folder" || true
+}
+
+# Qt's headers are <QName>, <QtModule/...> or <qname.h>.
+qt='<(Q[A-Za-z]|q[a-z]+\.h>)'
+report() {
+  local lines=$1 why=$2
+  [ -n "$lines" ] || return 0
+  printf '%s\n' "$lines" | sed "s|^$root/||; s|\$|   ($why)|"
+  found=1
+}
+
+report "$(offending game "$qt")" "Qt in the rules"
+report "$(offending game '"(window|assets|tests)/')" "the rules reach up"
+report "$(offending game '"platform/' | grep -v '"platform/platform\.h"' || true)" \
+  "the rules take only the platform interface"
+report "$(offending settings "$qt")" "Qt in the settings file"
+report "$(offending settings '"(window|assets|tests|game|platform)/')" \
+  "the settings file is standard C++ on its own"
+
+exit "$found"
