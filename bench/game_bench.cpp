@@ -28,8 +28,8 @@ void Play_Game(Table& table, Aim aim, int& presses) {
   table.game.Cmd_Restart_Click();
   while (table.view.Get_Caption(Element::Cmd_Restart) != "ゲーム開始(&S)") {
     const auto [x, y] = Next_Press(table.t, aim, presses++);
-    table.game.Pic_DispCards_MouseDown(1, 0, static_cast<float>((x - 1) * 51 + 25),
-                                       static_cast<float>((y - 1) * 76 + 38));
+    table.game.Pic_DispCards_MouseDown(1, 0, static_cast<float>(Cell_Centre_X(x)),
+                                       static_cast<float>(Cell_Centre_Y(y)));
   }
 }
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "game/board_geometry.h"
+
 namespace {
 
-constexpr int Cell_Width = 51;
-constexpr int Cell_Height = 76;
 constexpr std::uint32_t Rgb_Mask = 0x00FFFFFF;
 constexpr std::uint32_t Table_Green = 0x0000FF00;
 // A shrunk back keeps hundreds of red pixels; a stray few would not be a back.
@@ -25,7 +25,7 @@ bool Reddish(std::uint32_t p) {
 }  // namespace
 
 bool Board_Shows_52_Backs(const PixelBlock& board) {
-  if (board.width < 13 * Cell_Width || board.height < 4 * Cell_Height) return false;
+  if (board.width < Board_Width || board.height < Board_Height) return false;
   int red = 0;
   for (int y = 0; y < Cell_Height; ++y) {
     for (int x = 0; x < Cell_Width; ++x) {
@@ -35,8 +35,8 @@ bool Board_Shows_52_Backs(const PixelBlock& board) {
     }
   }
   if (red < Min_Red_Pixels) return false;
-  for (int cell = 1; cell < 52; ++cell) {
-    const int x0 = (cell % 13) * Cell_Width, y0 = (cell / 13) * Cell_Height;
+  for (int cell = 1; cell < Board_Columns * Board_Rows; ++cell) {
+    const int x0 = (cell % Board_Columns) * Cell_Width, y0 = (cell / Board_Columns) * Cell_Height;
     for (int y = 0; y < Cell_Height; ++y) {
       for (int x = 0; x < Cell_Width; ++x) {
         if (At(board, x0 + x, y0 + y) != At(board, x, y)) return false;

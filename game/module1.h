@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/board_geometry.h"
+
 // A fixed table indexed First..Last in each dimension, both ends included, like the design's
 // arrays. An index outside the table stops the program instead of touching other memory.
 template <int LastX, int LastY>
@@ -36,8 +38,6 @@ class Table1 {
   std::array<std::int16_t, Last + 1> cells_{};
 };
 
-constexpr int Board_Columns = 13;
-constexpr int Board_Rows = 4;
 constexpr int Pairs_In_Game = 26;
 
 // Everything starts at zero (text: empty), as when the program starts.

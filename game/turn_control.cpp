@@ -1,6 +1,4 @@
 // Turn control: the start / abort button and the player's presses on the board.
-#include <cmath>
-
 #include "game/deal.h"
 #include "game/game.h"
 #include "game/prompts.h"
@@ -11,8 +9,6 @@ namespace {
 
 constexpr char Abort_Question[] = "ゲームを中止しますか？";
 constexpr char Abort_Title[] = "中止確認";
-constexpr float Cell_Width = 51;
-constexpr float Cell_Height = 76;
 
 }  // namespace
 
@@ -20,16 +16,14 @@ constexpr float Cell_Height = 76;
 bool Game::Game_Running() { return view_.Get_Caption(Element::Cmd_Restart) != Caption_Start; }
 
 void Game::Get_Cardpos(float Pos_X, float Pos_Y) {
-  t_.Card_X = static_cast<std::int16_t>(std::floor(Pos_X / Cell_Width) + 1);
-  t_.Card_Y = static_cast<std::int16_t>(std::floor(Pos_Y / Cell_Height) + 1);
+  t_.Card_X = Column_At(Pos_X);
+  t_.Card_Y = Row_At(Pos_Y);
 }
 
 void Game::Pic_DispCards_MouseDown(std::int16_t /*Button*/, std::int16_t /*Shift*/, float X,
                                    float Y) {
   // A press beyond the 13 x 4 cells (a board drawn larger) has no cell and is ignored.
-  if (!(X >= 0 && X < Board_Columns * Cell_Width && Y >= 0 && Y < Board_Rows * Cell_Height)) {
-    return;
-  }
+  if (!On_Board(X, Y)) return;
   Get_Cardpos(X, Y);
   if (t_.Card_State(t_.Card_X, t_.Card_Y) != 0 && t_.Turn_Step != 0) return;
   if (t_.Turn_Step == 1 || t_.Turn_Step == 2) {

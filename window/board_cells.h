@@ -4,12 +4,13 @@
 #include <QPoint>
 #include <QRect>
 
+#include "game/board_geometry.h"
 #include "window/shown_cards.h"
 
 namespace Board_Cells {
 
-constexpr int Width = 51;
-constexpr int Height = 76;
+constexpr int Width = Cell_Width;
+constexpr int Height = Cell_Height;
 
 // Cell (x, y), column 1..13 and row 1..4, in board pixels.
 constexpr QRect Rect(int x, int y) { return {(x - 1) * Width, (y - 1) * Height, Width, Height}; }

@@ -13,12 +13,11 @@ namespace {
 
 constexpr QSize Sheet_Size{994, 384};
 constexpr QSize Sheet_Card{71, 96};
-constexpr QSize Cell{51, 76};
+constexpr QSize Cell{Cell_Width, Cell_Height};
 constexpr QPoint Back_At{923, 0};
-constexpr int Columns = 13;
-constexpr int Rows = 4;
-constexpr int Sheet_Columns = 14;
-constexpr int Pile_Step = 9;  // a later pile card leaves this much of the one below in view
+constexpr int Sheet_Columns = 14;  // the 13 ranks and the back
+constexpr int Sheet_Rows = 4;      // the suits
+constexpr int Pile_Step = 9;       // a later pile card leaves this much of the one below in view
 
 QImage Load_Sheet(int scale) {
   const auto& sheets = Asset_Paths::Card_Sheets;
@@ -39,7 +38,7 @@ QImage Table_Image(QSize size) {
 }
 
 QPoint Cell_At(std::int16_t Pos_X, std::int16_t Pos_Y) {
-  return {(Pos_X - 1) * Cell.width(), (Pos_Y - 1) * Cell.height()};
+  return {Cell_Left(Pos_X), Cell_Top(Pos_Y)};
 }
 
 // A plain copy of the block from of source onto the block to of destination, in device pixels:
@@ -56,10 +55,10 @@ void Copy_Block(const QImage& source, QRect from, QImage& destination, QRect to)
 // sheet's own scale, which gives back exactly the pixels the card was drawn with, and only then
 // filtered smoothly to the size, so that no column of the drawing is dropped or doubled.
 QImage Fitted_Sheet(const QImage& sheet, int sheet_scale, QSize size) {
-  QImage fitted(Sheet_Columns * size.width(), Rows * size.height(), QImage::Format_RGB32);
+  QImage fitted(Sheet_Columns * size.width(), Sheet_Rows * size.height(), QImage::Format_RGB32);
   QImage board_cell(Cell * sheet_scale, QImage::Format_RGB32);
   const QSize sheet_card = Sheet_Card * sheet_scale;
-  for (int row = 0; row < Rows; ++row) {
+  for (int row = 0; row < Sheet_Rows; ++row) {
     for (int column = 0; column < Sheet_Columns; ++column) {
       Copy_Block(sheet,
                  QRect(QPoint(column * sheet_card.width(), row * sheet_card.height()), sheet_card),
@@ -91,8 +90,8 @@ CardPainter::CardPainter(PictureSurface& Pic_DispCards_, PictureSurface& Pic_Put
   // The board's cells in device pixels: all alike at a whole-number scale, up to a pixel apart
   // otherwise. The bare cell covers the largest; the fitted sheets are made for each size.
   QSize largest_cell(0, 0);
-  for (std::int16_t y = 1; y <= Rows; ++y) {
-    for (std::int16_t x = 1; x <= Columns; ++x) {
+  for (std::int16_t y = 1; y <= Board_Rows; ++y) {
+    for (std::int16_t x = 1; x <= Board_Columns; ++x) {
       const QSize cell = Pic_DispCards.Device_Rect(QRect(Cell_At(x, y), Cell)).size();
       largest_cell = largest_cell.expandedTo(cell);
       const std::pair key(cell.width(), cell.height());
@@ -123,8 +122,8 @@ void CardPainter::Draw_From_Sheet(QPoint sheet_at, std::int16_t Pos_X, std::int1
 }
 
 void CardPainter::Set_Backcard_All() {
-  for (std::int16_t y = 1; y <= Rows; ++y) {
-    for (std::int16_t x = 1; x <= Columns; ++x) Draw_From_Sheet(Back_At, x, y);
+  for (std::int16_t y = 1; y <= Board_Rows; ++y) {
+    for (std::int16_t x = 1; x <= Board_Columns; ++x) Draw_From_Sheet(Back_At, x, y);
   }
   Pic_DispCards.Show_Now();
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <utility>
 
+#include "game/board_geometry.h"
 #include "window/picture_surface.h"
 
 // Copies blocks from the card sheet and two table-colour sources onto the three visible
@@ -18,8 +19,8 @@
 // surfaces' device pixels from the sheet drawn at the scale that fits them (see Sheet_Scale).
 class CardPainter {
  public:
-  static constexpr QSize Board_Size{663, 304};
-  static constexpr QSize Pile_Size{529, 76};
+  static constexpr QSize Board_Size{Board_Width, Board_Height};
+  static constexpr QSize Pile_Size{529, Cell_Height};
 
   // The surfaces must outlive the painter and share one scale; the copy sources are prepared
   // here, once.

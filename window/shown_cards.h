@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "game/board_geometry.h"
+
 // What one cell or one pile card shows. A back carries no card: the window learns a card only
 // when its face is drawn, so nothing read from here can tell what lies under a back.
 struct Shown {
@@ -21,8 +23,8 @@ struct Shown {
 // change is reported to the listener, cells by their index in reading order.
 class ShownCards {
  public:
-  static constexpr int Columns = 13;
-  static constexpr int Rows = 4;
+  static constexpr int Columns = Board_Columns;
+  static constexpr int Rows = Board_Rows;
   static constexpr int Cells = Columns * Rows;
 
   // Cell (x, y), column 1..13 and row 1..4, as an index 0..51 in reading order, and back.

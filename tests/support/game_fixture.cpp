@@ -25,8 +25,8 @@ void GameFixture::Start_Game() {
 }
 
 void GameFixture::Press(int x, int y, std::int16_t Button, std::int16_t Shift) {
-  game.Pic_DispCards_MouseDown(Button, Shift, static_cast<float>((x - 1) * 51 + 25),
-                               static_cast<float>((y - 1) * 76 + 38));
+  game.Pic_DispCards_MouseDown(Button, Shift, static_cast<float>(Cell_Centre_X(x)),
+                               static_cast<float>(Cell_Centre_Y(y)));
 }
 
 void GameFixture::Mark_Taken(int x1, int y1, int x2, int y2, int Target) {

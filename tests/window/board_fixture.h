@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "game/board_geometry.h"
 #include "window/card_painter.h"
 #include "window/picture_surface.h"
 
@@ -14,9 +15,9 @@ class BoardFixture : public testing::Test {
  protected:
   BoardFixture()
       : window(std::make_unique<QWidget>()),
-        board(new PictureSurface(QSize(663, 304), window.get())),
-        pile0(new PictureSurface(QSize(529, 76), window.get())),
-        pile1(new PictureSurface(QSize(529, 76), window.get())),
+        board(new PictureSurface(CardPainter::Board_Size, window.get())),
+        pile0(new PictureSurface(CardPainter::Pile_Size, window.get())),
+        pile1(new PictureSurface(CardPainter::Pile_Size, window.get())),
         painter(*board, *pile0, *pile1) {
     window->resize(680, 480);
     pile0->move(0, 320);
@@ -36,6 +37,8 @@ class BoardFixture : public testing::Test {
 };
 
 // Board pixels of cell (x, y), and sheet pixels of the card at column c, row r.
-inline QRect Cell_Rect(int x, int y) { return {(x - 1) * 51, (y - 1) * 76, 51, 76}; }
+inline QRect Cell_Rect(int x, int y) {
+  return {Cell_Left(x), Cell_Top(y), Cell_Width, Cell_Height};
+}
 inline QRect Sheet_Rect(int c, int r) { return {(c - 1) * 71, (r - 1) * 96, 71, 96}; }
 inline const QRect Back_Rect{923, 0, 71, 96};

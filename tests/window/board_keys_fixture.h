@@ -38,7 +38,7 @@ class BoardKeysTest : public MainWindowTest {
   // The cursor's cell, read from where its frame lies on the board.
   QPoint Cursor() {
     const QPoint at = Cursor_View().pos();
-    return {at.x() / 51 + 1, at.y() / 76 + 1};
+    return {at.x() / Cell_Width + 1, at.y() / Cell_Height + 1};
   }
 
   void Tab_To_Board() {

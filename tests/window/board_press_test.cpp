@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/board_geometry.h"
 #include "window/board_press.h"
 
 namespace {
@@ -19,7 +20,7 @@ struct Press {
 
 class BoardPressTest : public testing::Test {
  protected:
-  void SetUp() override { board.setFixedSize(663, 304); }
+  void SetUp() override { board.setFixedSize(Board_Width, Board_Height); }
   QWidget board;
   std::vector<Press> seen;
   BoardPress press{board, [this](std::int16_t b, std::int16_t s, float x, float y) {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/board_geometry.h"
 #include "game/module1.h"
 #include "game/prompts.h"
 #include "tests/window/window_test_platform.h"
@@ -43,7 +44,7 @@ class MainWindowTest : public testing::Test {
   QPushButton& Button(const char* name) { return Child<QPushButton>(name); }
 
   // The centre of board cell (x, y) in board pixels.
-  static QPoint Cell_Centre(int x, int y) { return {(x - 1) * 51 + 25, (y - 1) * 76 + 38}; }
+  static QPoint Cell_Centre(int x, int y) { return {Cell_Centre_X(x), Cell_Centre_Y(y)}; }
   void Press_Board(QPoint at, Qt::MouseButton button = Qt::LeftButton,
                    Qt::KeyboardModifiers keys = {}) {
     QTest::mouseClick(&Board(), button, keys, at);

@@ -128,7 +128,7 @@ class ReplayedInputTest : public testing::TestWithParam<ReplayCase> {
   // is taken and pumps after it.
   void Take_A_Pair() {
     QWidget* board = window.findChild<QWidget*>(QStringLiteral("Pic_DispCards"));
-    const auto centre = [](int x, int y) { return QPoint((x - 1) * 51 + 25, (y - 1) * 76 + 38); };
+    const auto centre = [](int x, int y) { return QPoint(Cell_Centre_X(x), Cell_Centre_Y(y)); };
     const std::int16_t first = tables.Card_Table(1, 1);
     for (int y = 1; y <= 4; ++y) {
       for (int x = 1; x <= 13; ++x) {
