@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "assets/asset_paths.h"
-#include "window/table_colour.h"
+#include "window/window_colours.h"
 
 namespace {
 

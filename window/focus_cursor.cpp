@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "window/board_cells.h"
+#include "window/window_colours.h"
 
 namespace {
 
@@ -11,8 +12,8 @@ namespace {
 // stays narrow enough to leave a face's corner index in view.
 constexpr int Edge_Width = 1;
 constexpr int Band_Width = 2;
-const QColor Edge_Colour(0, 0, 0);
-const QColor Band_Colour(255, 255, 0);
+const QColor& Edge_Colour = Black;
+const QColor& Band_Colour = Pure_Yellow;
 
 }  // namespace
 

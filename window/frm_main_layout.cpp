@@ -11,7 +11,9 @@
 #include "game/prompts.h"
 #include "window/frm_main.h"
 #include "window/japanese_fonts.h"
+#include "window/label_factory.h"
 #include "window/push_button.h"
+#include "window/window_colours.h"
 
 namespace {
 
@@ -21,43 +23,17 @@ constexpr char Caption_Ver[] = "Ver";
 constexpr char Caption_Point[] = "0";
 
 constexpr QSize Client_Size(678, 527);
-const QColor Ground_Colour(255, 255, 192);
-const QColor Msg_Ground(224, 224, 224);
-const QColor Panel_Colour(0, 0, 255);
-const QColor Shadow_Colour(0, 0, 0);
-const QColor Player_Text(255, 0, 0);
-const QColor Com_Text(0, 0, 0);
-const QColor Point_Text(255, 255, 0);
+const QColor& Ground_Colour = Pale_Yellow;
+const QColor& Msg_Ground = Light_Grey;
+const QColor& Panel_Colour = Pure_Blue;
+const QColor& Shadow_Colour = Black;
+const QColor& Player_Text = Pure_Red;
+const QColor& Com_Text = Black;
+const QColor& Point_Text = Pure_Yellow;
 
 constexpr QRect Shape3_Place(8, 40, 665, 305);   // the board's shadow
 constexpr QRect Shape1_Place(4, 348, 665, 169);  // the panel
 constexpr QRect Shape2_Place(8, 352, 665, 169);  // the panel's shadow
-
-QLabel* Make_Label(QWidget* parent, const char* name, QRect place, const QFont& font,
-                   Qt::Alignment alignment) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setTextFormat(Qt::PlainText);
-  label->setGeometry(place);
-  label->setFont(font);
-  label->setAlignment(alignment);
-  return label;
-}
-
-void Set_Colours(QLabel& label, const QColor* ground, const QColor& text) {
-  QPalette palette = label.palette();
-  palette.setColor(QPalette::WindowText, text);
-  if (ground != nullptr) {
-    palette.setColor(QPalette::Window, *ground);
-    label.setAutoFillBackground(true);
-  }
-  label.setPalette(palette);
-}
-
-void Single_Line_Frame(QLabel& label) {
-  label.setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  label.setLineWidth(1);
-}
 
 // A solid fill, with an outline in the system's window-text colour where the shape has one.
 void Paint_Shape(QPainter& painter, QRect place, const QColor& fill, bool outline) {
@@ -99,35 +75,23 @@ void frm_Main::Build_Window() {
 }
 
 void frm_Main::Build_Labels() {
-  const QFont msg_font = Japanese_Font(Ms_PGothic, 15.75, false, false);
+  const LabelLook msg{Japanese_Font(Ms_PGothic, 15.75, false, false),
+                      Qt::AlignLeft | Qt::AlignVCenter,
+                      QApplication::palette().color(QPalette::ButtonText), Msg_Ground, true};
+  Lbl_Msg = Make_Label(this, "Lbl_Msg", "", {4, 4, 353, 29}, msg);
+
   const QFont name_font = Japanese_Font(Ms_Gothic, 18, true, false);
-  const QFont point_font = Japanese_Font(Ms_Gothic, 27.75, false, true);
-  const Qt::Alignment centred = Qt::AlignCenter;
-
-  Lbl_Msg =
-      Make_Label(this, "Lbl_Msg", {4, 4, 353, 29}, msg_font, Qt::AlignLeft | Qt::AlignVCenter);
-  Set_Colours(*Lbl_Msg, &Msg_Ground, QApplication::palette().color(QPalette::ButtonText));
-  Single_Line_Frame(*Lbl_Msg);
-
   const QColor name_ground = QApplication::palette().color(QPalette::Base);
-  Lbl_PlayerName = Make_Label(this, "Lbl_PlayerName", {8, 356, 113, 25}, name_font, centred);
-  Set_Colours(*Lbl_PlayerName, &name_ground, Player_Text);
-  Single_Line_Frame(*Lbl_PlayerName);
-  Lbl_PlayerName->setText(QString::fromUtf8(Player_Name_Default));
-
-  Lbl_ComName = Make_Label(this, "Lbl_ComName", {8, 436, 113, 25}, name_font, centred);
-  Set_Colours(*Lbl_ComName, &name_ground, Com_Text);
-  Single_Line_Frame(*Lbl_ComName);
+  Lbl_PlayerName = Make_Label(this, "Lbl_PlayerName", Player_Name_Default, {8, 356, 113, 25},
+                              {name_font, Qt::AlignCenter, Player_Text, name_ground, true});
   // The first-run level until the start-up has read the settings.
-  Lbl_ComName->setText(QString::fromStdString(Com_Name_First_Run()));
+  Lbl_ComName = Make_Label(this, "Lbl_ComName", Com_Name_First_Run().c_str(), {8, 436, 113, 25},
+                           {name_font, Qt::AlignCenter, Com_Text, name_ground, true});
 
   // Transparent ground: the blue panel shows around the digits.
-  Lbl_Point[0] = Make_Label(this, "Lbl_Point(0)", {12, 388, 105, 37}, point_font, centred);
-  Lbl_Point[1] = Make_Label(this, "Lbl_Point(1)", {12, 468, 105, 37}, point_font, centred);
-  for (QLabel* point : Lbl_Point) {
-    Set_Colours(*point, nullptr, Point_Text);
-    point->setText(QString::fromUtf8(Caption_Point));
-  }
+  const LabelLook point{Japanese_Font(Ms_Gothic, 27.75, false, true), Qt::AlignCenter, Point_Text};
+  Lbl_Point[0] = Make_Label(this, "Lbl_Point(0)", Caption_Point, {12, 388, 105, 37}, point);
+  Lbl_Point[1] = Make_Label(this, "Lbl_Point(1)", Caption_Point, {12, 468, 105, 37}, point);
 }
 
 void frm_Main::Build_Buttons() {

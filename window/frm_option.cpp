@@ -13,8 +13,10 @@
 #include "game/prompts.h"
 #include "window/centre_on_owner.h"
 #include "window/japanese_fonts.h"
+#include "window/label_factory.h"
 #include "window/name_byte_limit.h"
 #include "window/push_button.h"
+#include "window/window_colours.h"
 
 namespace {
 
@@ -44,17 +46,12 @@ constexpr int Last_Level = 5;
 constexpr int Preset_Level = 3;
 constexpr int Preset_Side = 0;
 
-const QColor Ground_Colour(192, 255, 255);
-const QColor Border_Colour(0, 0, 0);
+const QColor& Ground_Colour = Pale_Cyan;
+const QColor& Border_Colour = Black;
 
-QLabel* Make_Label(QWidget* parent, const char* name, const char* text, QRect place) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setFont(Japanese_Font(Ms_PGothic, 9, true, false));
-  label->setGeometry(place);
-  return label;
+QLabel* Make_Heading(QWidget* parent, const char* name, const char* text, QRect place) {
+  return Make_Label(parent, name, text, place,
+                    {Japanese_Font(Ms_PGothic, 9, true, false), Qt::AlignLeft | Qt::AlignTop});
 }
 
 QFrame* Make_Frame(QWidget* parent, const char* name, QRect place) {
@@ -116,13 +113,13 @@ void frm_Option::Build_Controls() {
   client_->setAutoFillBackground(true);
   client_->setGeometry(Border_Width, Border_Width, Client_Width, Client_Height);
 
-  Make_Label(client_, "Label1", Label1_Text, {16, 12, 213, 13});
+  Make_Heading(client_, "Label1", Label1_Text, {16, 12, 213, 13});
   Txt_PlayerName = new QLineEdit(QString::fromUtf8(Player_Name_Default), client_);
   Txt_PlayerName->setObjectName(QStringLiteral("Txt_PlayerName"));
   Txt_PlayerName->setFont(Japanese_Font(Ms_Gothic, 9, false, false));
   Txt_PlayerName->setValidator(new NameByteLimit(Name_Max_Bytes, Txt_PlayerName));
   Txt_PlayerName->setGeometry(16, 32, 61, 21);
-  Make_Label(client_, "Label2", Label2_Text, {16, 64, 213, 13});
+  Make_Heading(client_, "Label2", Label2_Text, {16, 64, 213, 13});
 
   QFrame* Frame1 = Make_Frame(client_, "Frame1", {8, 84, 205, 101});
   levels_ = new QButtonGroup(this);
@@ -132,7 +129,7 @@ void frm_Option::Build_Controls() {
                     {8, 20 * (i - 1), 229, 17});
   }
 
-  Make_Label(client_, "Label3", Label3_Text, {16, 196, 213, 13});
+  Make_Heading(client_, "Label3", Label3_Text, {16, 196, 213, 13});
   QFrame* Frame2 = Make_Frame(client_, "Frame2", {12, 212, 205, 45});
   sides_ = new QButtonGroup(this);
   for (int i = 0; i <= 1; ++i) {

@@ -9,7 +9,9 @@
 #include "assets/asset_paths.h"
 #include "window/centre_on_owner.h"
 #include "window/japanese_fonts.h"
+#include "window/label_factory.h"
 #include "window/push_button.h"
+#include "window/window_colours.h"
 
 namespace {
 
@@ -27,33 +29,17 @@ constexpr char Close_Text[] = "閉じる";
 constexpr int Client_Width = 345;
 constexpr int Client_Height = 165;
 
-const QColor Ground_Colour(255, 0, 0);
-const QColor Panel_Colour(192, 255, 255);
-const QColor Panel_Outline(255, 255, 192);
-const QColor Line_Colour(0, 0, 0);
-const QColor Blue_Text(0, 0, 255);
-const QColor Red_Text(255, 0, 0);
+const QColor& Ground_Colour = Pure_Red;
+const QColor& Panel_Colour = Pale_Cyan;
+const QColor& Panel_Outline = Pale_Yellow;
+const QColor& Line_Colour = Black;
+const QColor& Blue_Text = Pure_Blue;
+const QColor& Red_Text = Pure_Red;
 
 const QRect Shape1(4, 4, 337, 157);
 // Line1 runs from (12, 72) up to, not including, (336, 72), as a drawn line ends.
 const QPoint Line1_From(12, 72);
 const QPoint Line1_Last(335, 72);
-
-QLabel* Make_Label(QWidget* parent, const char* name, const char* text, QRect place,
-                   const QFont& font, const QColor* colour, Qt::Alignment alignment) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(alignment | Qt::AlignTop);
-  label->setFont(font);
-  if (colour != nullptr) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, *colour);
-    label->setPalette(palette);
-  }
-  label->setGeometry(place);
-  return label;
-}
 
 }  // namespace
 
@@ -73,17 +59,19 @@ frm_Version::frm_Version(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setGeometry(32, 24, 32, 32);
 
+  // The labels hang from the top of their place, in their own colour or the box's.
   const QFont title = Japanese_Font(Ms_PGothic, 15.75, true, false);
-  const Qt::Alignment left = Qt::AlignLeft;
-  Make_Label(this, "Label2", Label2_Text, {96, 12, 117, 13}, plain, &Blue_Text, left);
-  Make_Label(this, "Label1", Label1_Text, {96, 24, 209, 21}, title, nullptr, left);
-  Make_Label(this, "Label7", Label7_Text, {124, 44, 209, 21}, title, &Red_Text, Qt::AlignRight);
-  Make_Label(this, "Label3", Label3_Text, {8, 84, 217, 13}, plain, nullptr, left);
+  const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
+  Make_Label(this, "Label2", Label2_Text, {96, 12, 117, 13}, {plain, left, Blue_Text});
+  Make_Label(this, "Label1", Label1_Text, {96, 24, 209, 21}, {title, left});
+  Make_Label(this, "Label7", Label7_Text, {124, 44, 209, 21},
+             {title, Qt::AlignRight | Qt::AlignTop, Red_Text});
+  Make_Label(this, "Label3", Label3_Text, {8, 84, 217, 13}, {plain, left});
   Make_Label(this, "Label4", Label4_Text, {8, 104, 333, 9},
-             Japanese_Font(Ms_PGothic, 8.25, false, false), nullptr, left);
+             {Japanese_Font(Ms_PGothic, 8.25, false, false), left});
   Make_Label(this, "Label5", Label5_Text, {36, 132, 73, 17},
-             Japanese_Font(Ms_PGothic, 12, false, false), &Blue_Text, left);
-  Make_Label(this, "Label6", Label6_Text, {108, 136, 121, 13}, plain, &Blue_Text, left);
+             {Japanese_Font(Ms_PGothic, 12, false, false), left, Blue_Text});
+  Make_Label(this, "Label6", Label6_Text, {108, 136, 121, 13}, {plain, left, Blue_Text});
 
   QPushButton* cmd_Close = Make_Push_Button(this, "cmd_Close", Close_Text, {288, 128, 49, 25});
   connect(cmd_Close, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "window/table_colour.h"
+#include "window/window_colours.h"
 
 namespace {
 
