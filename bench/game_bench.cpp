@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "tests/game/player_bot.h"
+#include "tests/support/player_bot.h"
 #include "tests/support/headless.h"
 
 namespace {

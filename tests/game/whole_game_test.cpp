@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/invariants.h"
-#include "tests/game/player_bot.h"
+#include "tests/support/player_bot.h"
 #include "tests/support/game_fixture.h"
 
 namespace {

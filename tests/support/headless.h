@@ -1,4 +1,4 @@
-// A view that draws nothing and a platform that never waits, for timing the rules alone.
+// A view that draws nothing and a platform that never waits, for timing and fuzzing the rules.
 #pragma once
 
 #include <random>
@@ -7,6 +7,8 @@
 #include "game/table_view.h"
 #include "platform/platform.h"
 
+// Keeps only the two captions the rules read back: the start / abort button's and the
+// computer's name.
 class NullView : public TableView {
  public:
   void Set_Backcard_All() override {}
@@ -15,13 +17,8 @@ class NullView : public TableView {
   void Set_Backcard_Erase(std::int16_t, std::int16_t) override {}
   void Set_Putcard_One(std::int16_t, std::int16_t, std::int16_t, std::int16_t) override {}
   void Clear_Putcards(std::int16_t) override {}
-  void Set_Caption(Element e, const std::string& text) override {
-    if (e == Element::Cmd_Restart) restart_ = text;
-    if (e == Element::Lbl_ComName) com_name_ = text;
-  }
-  std::string Get_Caption(Element e) override {
-    return e == Element::Cmd_Restart ? restart_ : com_name_;
-  }
+  void Set_Caption(Element e, const std::string& text) override;
+  std::string Get_Caption(Element e) override;
   void Set_Enabled(Element, bool) override {}
 
  private:
@@ -29,20 +26,20 @@ class NullView : public TableView {
   std::string com_name_ = "COM-LV3";
 };
 
-// Pauses are counted, not slept; every question is answered Yes.
+// Pauses are counted, not slept; every question is answered Yes; draws come from a fixed seed.
 class HeadlessPlatform : public Platform {
  public:
   explicit HeadlessPlatform(std::string folder) : folder_(std::move(folder)) {}
   void pause(int) override { ++pauses; }
   void pumpEvents() override {}
   Answer ask(const std::string&, const std::string&, Buttons) override { return Answer::Yes; }
-  [[noreturn]] void endProgram() override { throw 0; }
+  [[noreturn]] void endProgram() override;
   bool previousInstance() override { return false; }
   std::string programFolder() override { return folder_; }
   bool fileTest(const std::string&) override { return true; }
   std::string userSettingsFolder() override { return {}; }
   void seedRandom() override { rng_.seed(1); }
-  double randomFraction() override { return std::uniform_real_distribution<double>(0, 1)(rng_); }
+  double randomFraction() override;
 
   long pauses = 0;
 

@@ -1,5 +1,5 @@
 // A player for whole-game tests: presses cells chosen from the tables to win or to lose.
-#include "tests/game/player_bot.h"
+#include "tests/support/player_bot.h"
 
 #include <vector>
 
