@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include "assets/asset_paths.h"
+#include "window/own_pictures.h"
 #include "window/table_colour.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr int Rows = 4;
 constexpr int Pile_Step = 9;  // a later pile card leaves this much of the one below in view
 
 QImage Load_Sheet() {
-  const QImage sheet(QString::fromLatin1(Asset_Paths::Card_Sheet));
+  const QImage sheet = Read_Own_Picture(Asset_Paths::Card_Sheet);
   if (sheet.width() != Sheet_W || sheet.height() != Sheet_H) {
     qFatal("card sheet %s is missing or not %d x %d pixels", Asset_Paths::Card_Sheet, Sheet_W,
            Sheet_H);
