@@ -1,7 +1,7 @@
 // The program's own pictures read straight from its resources, without Qt's image plugins.
 #include "window/own_pictures.h"
 
-#include <QFile>
+#include <QResource>
 #include <QString>
 #include <QtEndian>
 #include <cstdint>
@@ -93,10 +93,10 @@ QImage Decode_Bitmap_8(const QByteArray& file) {
     const qsizetype row_at =
         static_cast<qsizetype>(pixels_at) + stride * (height > 0 ? rows - 1 - y : y);
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const auto* in = reinterpret_cast<const std::uint8_t*>(file.constData() + row_at);
     for (int x = 0; x < width; ++x) {
-      const std::uint8_t index = Byte(file, row_at + x);
-      if (index >= colours) return {};
-      out[x] = palette[index];
+      if (in[x] >= colours) return {};
+      out[x] = palette[in[x]];
     }
   }
   return image;
@@ -169,10 +169,14 @@ QImage Decode_Png_Palette(const QByteArray& file) {
 }
 
 QImage Read_Own_Picture(const char* path) {
-  const QString name = QString::fromLatin1(path);
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
+  const QResource resource(QString::fromLatin1(path));
+  if (!resource.isValid()) return {};
+  // A picture stored uncompressed is read in place, without a copy.
+  const QByteArray bytes =
+      resource.compressionAlgorithm() == QResource::NoCompression
+          ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                    static_cast<qsizetype>(resource.size()))
+          : resource.uncompressedData();
   QImage image = Decode_Bitmap_8(bytes);
   if (image.isNull()) image = Decode_Png_Palette(bytes);
   if (image.isNull()) image = QImage::fromData(bytes);

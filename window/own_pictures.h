@@ -13,5 +13,5 @@ QImage Decode_Bitmap_8(const QByteArray& file);
 QImage Decode_Png_Palette(const QByteArray& file);
 
 // The picture at a resource path: decoded here when it is of one of the two kinds above, else by
-// Qt's image readers.
+// Qt's image readers; a null image when there is no such resource.
 QImage Read_Own_Picture(const char* path);
