@@ -101,7 +101,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ModelMemory,
                                            MemoryCase{25, 0.0625 + 0.01, 0.25 + 0.015},
                                            MemoryCase{50, 0.25 + 0.01, 0.5 + 0.01},
                                            MemoryCase{75, 0.5625 + 0.005, 0.75 + 0.005},
-                                           MemoryCase{100, 1.0, 1.0}));
+                                           MemoryCase{100, 1.0, 1.0}),
+                         [](const auto& c) {
+                           return "Memory" + std::to_string(c.param.Memory_Percent);
+                         });
 
 TEST(PerfectMemory, NeverMissesAKnownPairInALongerScene) {
   // Ranks shown in a row, in turn: the pairs 4 at (12, 1) and (3, 2), and 9 at (13, 1) and

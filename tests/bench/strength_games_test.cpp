@@ -28,7 +28,11 @@ TEST_P(HarnessSums, EveryGameEndsOnceWithAllPairsTaken) {
 
 INSTANTIATE_TEST_SUITE_P(Pairings, HarnessSums,
                          ::testing::Values(Pairing{1, 0}, Pairing{3, 50}, Pairing{5, 100},
-                                           Pairing{5, 0}, Pairing{1, 100}));
+                                           Pairing{5, 0}, Pairing{1, 100}),
+                         [](const auto& c) {
+                           return "Level" + std::to_string(c.param.Com_Level) + "Memory" +
+                                  std::to_string(c.param.Memory_Percent);
+                         });
 
 bool Same(const Tally& a, const Tally& b) {
   return a.games == b.games && a.wins == b.wins && a.draws == b.draws && a.losses == b.losses &&
@@ -79,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(Reference, Wilson,
                          ::testing::Values(IntervalCase{0, 10, 0.0, 27.75},
                                            IntervalCase{10, 10, 72.25, 100.0},
                                            IntervalCase{50, 100, 40.38, 59.62},
-                                           IntervalCase{25000, 50000, 49.56, 50.44}));
+                                           IntervalCase{25000, 50000, 49.56, 50.44}),
+                         [](const auto& c) {
+                           return std::to_string(c.param.k) + "Of" + std::to_string(c.param.n);
+                         });
 
 }  // namespace
