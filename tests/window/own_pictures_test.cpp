@@ -34,7 +34,7 @@ QImage Noisy_Palette_Image() {
   image.setColorTable(table);
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      image.setPixel(x, y, y % 3 == 0 ? (x / 4) % 200 : random() % 200);
+      image.setPixel(x, y, static_cast<uint>(y % 3 == 0 ? x / 4 % 200 : random() % 200));
     }
   }
   return image;
