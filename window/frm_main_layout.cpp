@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "assets/asset_paths.h"
@@ -11,6 +12,7 @@
 #include "settings/settings_keys.h"
 #include "window/frm_main.h"
 #include "window/japanese_fonts.h"
+#include "window/own_pictures.h"
 #include "window/push_button.h"
 
 namespace {
@@ -82,8 +84,8 @@ void frm_Main::Build_Window() {
   setPalette(palette);
   setAutoFillBackground(true);
   QIcon icon;
-  icon.addFile(QString::fromLatin1(Asset_Paths::Icon16));
-  icon.addFile(QString::fromLatin1(Asset_Paths::Icon32));
+  icon.addPixmap(QPixmap::fromImage(Read_Own_Picture(Asset_Paths::Icon16)));
+  icon.addPixmap(QPixmap::fromImage(Read_Own_Picture(Asset_Paths::Icon32)));
   setWindowIcon(icon);
 
   Pic_DispCards->move(4, 36);
