@@ -86,6 +86,10 @@ void frm_Main::Build_Window() {
   QIcon icon;
   icon.addPixmap(QPixmap::fromImage(Read_Own_Picture(Asset_Paths::Icon16)));
   icon.addPixmap(QPixmap::fromImage(Read_Own_Picture(Asset_Paths::Icon32)));
+  // A scaled screen shows the 32-pixel icon from a drawing with that many pixels, not enlarged.
+  if (devicePixelRatioF() > 1.0) {
+    icon.addPixmap(QPixmap::fromImage(Read_Own_Picture(Asset_Paths::Icon64)));
+  }
   setWindowIcon(icon);
 
   Pic_DispCards->move(4, 36);
