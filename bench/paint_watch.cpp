@@ -1,6 +1,6 @@
 // Starts a program and reports how long it takes, from the exec to the X server holding its
 // first complete picture, by watching the screen's damage and reading the window's pixels.
-// Usage: bench_paint_watch <backs|ground> <timeout seconds> <program> [arguments...]
+// Usage: bench_paint_watch <backs|ground|text> <timeout seconds> <program> [arguments...]
 // Prints the microseconds on stdout, then kills the program.
 #include <fcntl.h>
 #include <poll.h>
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/minimal_window.h"
 #include "bench/painted_checks.h"
 
 namespace {
@@ -40,7 +41,7 @@ Reply<T> Own(T* reply) {
   return Reply<T>(reply, &std::free);
 }
 
-enum class Picture { Backs, Ground };
+enum class Picture { Backs, Ground, Text };
 
 // True once the window's first complete picture is on the screen.
 bool Picture_Complete(xcb_connection_t* c, xcb_window_t window, Picture picture) {
@@ -59,7 +60,16 @@ bool Picture_Complete(xcb_connection_t* c, xcb_window_t window, Picture picture)
   std::vector<std::uint32_t> pixels(bytes / 4);
   std::memcpy(pixels.data(), xcb_get_image_data(image.get()), pixels.size() * 4);
   const PixelBlock block{pixels, w, h, w};
-  return backs ? Board_Shows_52_Backs(block) : All_Of_Colour(block, Ground_Rgb);
+  switch (picture) {
+    case Picture::Backs:
+      return Board_Shows_52_Backs(block);
+    case Picture::Ground:
+      return All_Of_Colour(block, Ground_Rgb);
+    case Picture::Text:
+      return Ground_With_Text_Line(block, Ground_Rgb, Text_Line_X, Text_Line_Y, Text_Line_Width,
+                                   Text_Line_Height);
+  }
+  return false;
 }
 
 bool Has_Watched_Size(xcb_connection_t* c, xcb_window_t window) {
@@ -87,12 +97,16 @@ void Stop(pid_t pid) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4 || (std::strcmp(argv[1], "backs") != 0 && std::strcmp(argv[1], "ground") != 0)) {
-    std::fputs("usage: bench_paint_watch <backs|ground> <timeout seconds> <program> [args...]\n",
-               stderr);
+  const std::string kind = argc < 4 ? "" : argv[1];
+  if (kind != "backs" && kind != "ground" && kind != "text") {
+    std::fputs(
+        "usage: bench_paint_watch <backs|ground|text> <timeout seconds> <program> [args...]\n",
+        stderr);
     return 2;
   }
-  const Picture picture = std::strcmp(argv[1], "backs") == 0 ? Picture::Backs : Picture::Ground;
+  const Picture picture = kind == "backs"    ? Picture::Backs
+                          : kind == "ground" ? Picture::Ground
+                                             : Picture::Text;
   const auto timeout = std::chrono::seconds(std::atoi(argv[2]));
 
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);

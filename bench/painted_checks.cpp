@@ -12,6 +12,8 @@ constexpr std::uint32_t Rgb_Mask = 0x00FFFFFF;
 constexpr std::uint32_t Table_Green = 0x0000FF00;
 // A shrunk back keeps hundreds of red pixels; a stray few would not be a back.
 constexpr int Min_Red_Pixels = 200;
+// Eighteen Japanese characters at 15.75 pt ink well over a thousand pixels.
+constexpr int Min_Text_Pixels = 500;
 
 std::uint32_t At(const PixelBlock& b, int x, int y) {
   return b.pixels[static_cast<std::size_t>(y * b.stride + x)] & Rgb_Mask;
@@ -53,4 +55,18 @@ bool All_Of_Colour(const PixelBlock& block, std::uint32_t rgb) {
     }
   }
   return true;
+}
+
+bool Ground_With_Text_Line(const PixelBlock& block, std::uint32_t ground, int x, int y, int w,
+                           int h) {
+  int ink = 0;
+  for (int py = 0; py < block.height; ++py) {
+    for (int px = 0; px < block.width; ++px) {
+      const bool inside = px >= x && px < x + w && py >= y && py < y + h;
+      if (At(block, px, py) == (ground & Rgb_Mask)) continue;
+      if (!inside) return false;
+      ++ink;
+    }
+  }
+  return ink >= Min_Text_Pixels;
 }

@@ -18,3 +18,8 @@ bool Board_Shows_52_Backs(const PixelBlock& board);
 
 // Every pixel of the block has the colour rgb (0xRRGGBB).
 bool All_Of_Colour(const PixelBlock& block, std::uint32_t rgb);
+
+// Every pixel outside the line box (x, y, w, h) has the colour ground, and inside it enough
+// pixels of another colour for a line of text (a single stray pixel would not be one).
+bool Ground_With_Text_Line(const PixelBlock& block, std::uint32_t ground, int x, int y, int w,
+                           int h);

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr char Result_Player_Wins[] = "あなたの勝ちです。";
-constexpr char Result_Computer_Wins[] = "コンピュータの勝ちです。";
-constexpr char Result_Draw[] = "引き分けです。";
 constexpr char Play_Again[] = "もう一度やりますか？";
 constexpr char Play_Again_Title[] = "終了";
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "assets/asset_paths.h"
@@ -12,6 +13,7 @@
 #include "window/frm_main.h"
 #include "window/japanese_fonts.h"
 #include "window/label_factory.h"
+#include "window/own_pictures.h"
 #include "window/push_button.h"
 #include "window/window_colours.h"
 
@@ -58,8 +60,12 @@ void frm_Main::Build_Window() {
   setPalette(palette);
   setAutoFillBackground(true);
   QIcon icon;
-  icon.addFile(QString::fromLatin1(Asset_Paths::Icon16));
-  icon.addFile(QString::fromLatin1(Asset_Paths::Icon32));
+  icon.addPixmap(QPixmap::fromImage(Read_Own_Picture(Asset_Paths::Icon16)));
+  icon.addPixmap(QPixmap::fromImage(Read_Own_Picture(Asset_Paths::Icon32)));
+  // A scaled screen shows the 32-pixel icon from a drawing with that many pixels, not enlarged.
+  if (devicePixelRatioF() > 1.0) {
+    icon.addPixmap(QPixmap::fromImage(Read_Own_Picture(Asset_Paths::Icon64)));
+  }
   setWindowIcon(icon);
 
   Pic_DispCards->move(4, 36);

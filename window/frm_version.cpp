@@ -55,7 +55,11 @@ frm_Version::frm_Version(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
 
   auto* Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setPixmap(QPixmap(QString::fromLatin1(Asset_Paths::Icon32)));
+  // On a scaled screen the icon's 32 x 32 come from the drawing with twice the pixels.
+  const bool scaled = devicePixelRatioF() > 1.0;
+  QPixmap icon(QString::fromLatin1(scaled ? Asset_Paths::Icon64 : Asset_Paths::Icon32));
+  if (scaled) icon.setDevicePixelRatio(2.0);
+  Image1->setPixmap(icon);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setGeometry(32, 24, 32, 32);
 

@@ -1,12 +1,15 @@
 // The table window on a scaled screen (QT_SCALE_FACTOR set by the test's registration): the
 // same logical geometry as unscaled, device pixels that are it times the scale, and cards
 // drawn from the sheet with the detail that fits, never from an enlarged 1x card.
+#include <QLabel>
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
 
+#include "assets/asset_paths.h"
 #include "tests/window/board_pixels.h"
 #include "tests/window/main_window_fixture.h"
+#include "window/frm_version.h"
 
 namespace {
 
@@ -167,3 +170,22 @@ TEST_F(ScaledWindowTest, AtAWholeScaleTheFaceIsItsOwnSheetsBlockShrunk) {
 }
 
 }  // namespace
+
+// A scaled screen shows the icons from the drawing with twice the pixels, not enlarged; an
+// unscaled one keeps exactly the two icons of the window.
+TEST_F(ScaledWindowTest, IconsComeFromTheDrawingWithTheScreensPixels) {
+  const bool scaled = Expected_Scale() > 1.0;
+  const QList<QSize> sizes = window.windowIcon().availableSizes();
+  EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+  EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+  EXPECT_EQ(sizes.size(), scaled ? 3 : 2);
+
+  const frm_Version box(&window);
+  const auto* image = box.findChild<QLabel*>(QStringLiteral("Image1"));
+  ASSERT_NE(image, nullptr);
+  const QPixmap icon = image->pixmap();
+  EXPECT_EQ(icon.deviceIndependentSize(), QSizeF(32, 32));
+  const QImage drawn(QString::fromLatin1(scaled ? Asset_Paths::Icon64 : Asset_Paths::Icon32));
+  EXPECT_EQ(icon.toImage().convertToFormat(QImage::Format_ARGB32),
+            drawn.convertToFormat(QImage::Format_ARGB32));
+}
