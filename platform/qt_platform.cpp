@@ -6,13 +6,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/event_wait.h"
 #include "platform/question_box.h"
 
 namespace {
@@ -37,15 +37,8 @@ QtPlatform::QtPlatform(double pauseScale, const QString& lockFolder)
 void QtPlatform::pause(int ms) {
   const QDeadlineTimer deadline(std::chrono::milliseconds(std::llround(ms * pause_scale_)),
                                 Qt::PreciseTimer);
-  QTimer wake;
-  wake.setSingleShot(true);
-  wake.setTimerType(Qt::PreciseTimer);
   hold_.Begin();
-  do {
-    // Armed afresh each time round, so a wake-up a fraction early never leaves the wait unarmed.
-    wake.start(std::chrono::milliseconds(deadline.remainingTime()));
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-  } while (!deadline.hasExpired());
+  Wait_In_Event_Loop(deadline, QEventLoop::AllEvents);
   hold_.End();
 }
 

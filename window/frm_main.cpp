@@ -6,9 +6,9 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
+#include "platform/event_wait.h"
 #include "platform/platform.h"
 #include "window/frm_option.h"
 #include "window/frm_version.h"
@@ -21,15 +21,9 @@ constexpr int Expose_Wait_Ms = 2000;
 // Lets the window system map and expose the window, handling no input meanwhile: the load
 // event is still running and no handler of the window may run before it ends.
 void Wait_Until_Exposed(QWidget& window) {
-  const QDeadlineTimer deadline(Expose_Wait_Ms);
-  QTimer wake;
-  wake.setSingleShot(true);
-  while (window.windowHandle() != nullptr && !window.windowHandle()->isExposed() &&
-         !deadline.hasExpired()) {
-    wake.start(std::chrono::milliseconds(deadline.remainingTime()));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
-                                    QEventLoop::WaitForMoreEvents);
-  }
+  Wait_In_Event_Loop(QDeadlineTimer(Expose_Wait_Ms), QEventLoop::ExcludeUserInputEvents, [&] {
+    return window.windowHandle() == nullptr || window.windowHandle()->isExposed();
+  });
 }
 
 }  // namespace
