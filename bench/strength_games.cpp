@@ -38,9 +38,9 @@ class StrengthPlatform : public HeadlessPlatform {
         tally_(tally) {}
 
   // The seed is the run's, not the clock's.
-  void seedRandom() override {}
-  double randomFraction() override { return static_cast<double>(random_() >> 11) * 0x1.0p-53; }
-  Answer ask(const std::string& prompt, const std::string&, Buttons) override {
+  void Seed_Random() override {}
+  double Random_Fraction() override { return static_cast<double>(random_() >> 11) * 0x1.0p-53; }
+  Answer Ask(const std::string& prompt, const std::string&, Buttons) override {
     Score(prompt);
     return Answer::Yes;
   }

@@ -16,11 +16,11 @@ constexpr char Play_Again_Title[] = "終了";
 
 bool Game::Hit(std::int16_t Target) {
   view_.Set_Enabled(Element::Pic_DispCards, false);
-  platform_.pause(Pause_Ms);
+  platform_.Pause(Pause_Ms);
   Set_Backcard_Move(Target);
   ++t_.Point(Target);
   view_.Set_Caption(Lbl_Point(Target), std::to_string(t_.Point(Target)));
-  platform_.pumpEvents();
+  platform_.Pump_Events();
   // A click on the start / abort button handled by that pump may have aborted the game; the
   // table then waits for a new game and nothing of this one may go on.
   if (!Game_Running()) return true;
@@ -44,8 +44,8 @@ void Game::End_Of_Game() {
                        : t_.Point(0) < t_.Point(1) ? Result_Computer_Wins
                                                    : Result_Draw;
   const std::string prompt = std::string(result) + "\r\n" + Play_Again;
-  if (platform_.ask(prompt, Play_Again_Title, Buttons::YesNo) != Answer::Yes) {
-    platform_.endProgram();
+  if (platform_.Ask(prompt, Play_Again_Title, Buttons::YesNo) != Answer::Yes) {
+    platform_.End_Program();
   }
   Next_Stage();
   view_.Set_Enabled(Element::Cmd_Setup, true);

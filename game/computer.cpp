@@ -68,15 +68,15 @@ void Game::Turn_Card(int x, int y) {
 }
 
 void Game::Com_Thinking() {
-  platform_.pause(Pause_Ms);
+  platform_.Pause(Pause_Ms);
   for (;;) {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     bool pair = false;
     if (Find_Remembered_Pair(x1, y1, x2, y2)) {
       Turn_Card(x1, y1);
-      platform_.pause(Pause_Ms);
+      platform_.Pause(Pause_Ms);
       Turn_Card(x2, y2);
-      platform_.pause(Pause_Ms);
+      platform_.Pause(Pause_Ms);
       pair = true;
     } else {
       Choose_Card(x1, y1);
@@ -84,7 +84,7 @@ void Game::Com_Thinking() {
       t_.Open_Num(1) = t_.Num_X;
       Memory_Card(t_.Num_X, static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1));
       if (!Find_Remembered_Rank(t_.Open_Num(1), x2, y2)) Choose_Card(x2, y2);
-      platform_.pause(Pause_Ms);
+      platform_.Pause(Pause_Ms);
       Turn_Card(x2, y2);
       t_.Open_Num(2) = t_.Num_X;
       Memory_Card(t_.Num_X, static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2));
@@ -92,8 +92,8 @@ void Game::Com_Thinking() {
     }
     if (!pair) break;
     if (Hit(1)) return;
-    platform_.pause(Pause_Ms);
-    platform_.pumpEvents();
+    platform_.Pause(Pause_Ms);
+    platform_.Pump_Events();
   }
   view_.Set_Caption(Element::Lbl_Msg, Prompt_Look);
   t_.Turn_Step = 0;

@@ -39,7 +39,7 @@ void Chg_Numxy(Module1& t, std::int16_t CARD_NUM) {
 }
 
 std::int16_t Random_Number(Platform& platform, int N) {
-  const double r = platform.randomFraction();
+  const double r = platform.Random_Fraction();
   return static_cast<std::int16_t>(std::floor(r * N + 1));
 }
 

@@ -10,7 +10,7 @@ constexpr char Quit_Title[] = "終了確認";
 }  // namespace
 
 void Game::Cmd_Quit_Click() {
-  if (platform_.ask(Quit_Prompt, Quit_Title, Buttons::YesNo) == Answer::Yes) {
-    platform_.endProgram();
+  if (platform_.Ask(Quit_Prompt, Quit_Title, Buttons::YesNo) == Answer::Yes) {
+    platform_.End_Program();
   }
 }

@@ -26,21 +26,21 @@ std::int16_t Read_Number(const std::string& text, std::int16_t low, std::int16_t
 }  // namespace
 
 void Game::Form_Load(const std::function<void()>& Show_Window) {
-  if (platform_.previousInstance()) {
-    platform_.ask(Already_Running, Program_Title, Buttons::Ok);
-    platform_.endProgram();
+  if (platform_.Previous_Instance()) {
+    platform_.Ask(Already_Running, Program_Title, Buttons::Ok);
+    platform_.End_Program();
   }
   Show_Window();
   Start_Up();
 }
 
 void Game::Start_Up() {
-  platform_.seedRandom();
+  platform_.Seed_Random();
   Init_Table(t_);
   t_.Ini_File = Init_Ini(
-      platform_.programFolder(),
-      [this](const std::string& path) { return platform_.fileTest(path); },
-      platform_.userSettingsFolder());
+      platform_.Program_Folder(),
+      [this](const std::string& path) { return platform_.File_Test(path); },
+      platform_.User_Settings_Folder());
   view_.Set_Backcard_All();
   Card_Setting(t_, platform_);
   t_.Turn_Step = 1;

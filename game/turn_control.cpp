@@ -80,7 +80,7 @@ void Game::Turn_Back_Cards() {
   view_.Set_Enabled(Element::Pic_DispCards, false);
   view_.Set_Enabled(Element::Cmd_Restart, false);
   view_.Set_Enabled(Element::Cmd_Quit, false);
-  platform_.pumpEvents();
+  platform_.Pump_Events();
   Com_Thinking();
 }
 
@@ -99,11 +99,11 @@ void Game::Cmd_Restart_Click() {
     view_.Set_Enabled(Element::Cmd_Setup, false);
     view_.Set_Caption(Element::Lbl_Msg,
                       view_.Get_Caption(Element::Lbl_ComName) + Prompt_Computer_Suffix);
-    platform_.pumpEvents();
+    platform_.Pump_Events();
     Com_Thinking();
     return;
   }
-  if (platform_.ask(Abort_Question, Abort_Title, Buttons::YesNo) != Answer::Yes) return;
+  if (platform_.Ask(Abort_Question, Abort_Title, Buttons::YesNo) != Answer::Yes) return;
   Next_Stage();
   view_.Set_Enabled(Element::Cmd_Setup, true);
   view_.Set_Enabled(Element::Pic_DispCards, false);

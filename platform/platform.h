@@ -11,23 +11,23 @@ class Platform {
   virtual ~Platform() = default;
 
   // Blocks for ms milliseconds; no handler of the program runs meanwhile.
-  virtual void pause(int ms) = 0;
+  virtual void Pause(int ms) = 0;
   // Lets queued window events (paint, clicks) run, then returns.
-  virtual void pumpEvents() = 0;
+  virtual void Pump_Events() = 0;
   // Modal question with no icon; Yes is the default button.
-  virtual Answer ask(const std::string& prompt, const std::string& title, Buttons buttons) = 0;
+  virtual Answer Ask(const std::string& prompt, const std::string& title, Buttons buttons) = 0;
   // Closes every window at once; no further code of the program runs.
-  [[noreturn]] virtual void endProgram() = 0;
+  [[noreturn]] virtual void End_Program() = 0;
   // True when another copy of the program is running.
-  virtual bool previousInstance() = 0;
+  virtual bool Previous_Instance() = 0;
   // The folder that holds the program; ends in a separator only at a file-system root.
-  virtual std::string programFolder() = 0;
+  virtual std::string Program_Folder() = 0;
   // True when a regular file exists at path.
-  virtual bool fileTest(const std::string& path) = 0;
+  virtual bool File_Test(const std::string& path) = 0;
   // The player's own folder for the program's settings, used when the program's folder cannot
   // be written; it may not exist yet. Empty when the system has none.
-  virtual std::string userSettingsFolder() = 0;
-  virtual void seedRandom() = 0;
+  virtual std::string User_Settings_Folder() = 0;
+  virtual void Seed_Random() = 0;
   // A fraction r with 0 <= r < 1.
-  virtual double randomFraction() = 0;
+  virtual double Random_Fraction() = 0;
 };

@@ -28,13 +28,13 @@ QWidget* Question_Owner() {
 
 }  // namespace
 
-QtPlatform::QtPlatform(double pauseScale, const QString& lockFolder)
-    : pause_scale_(pauseScale), lock_(lockFolder) {}
+QtPlatform::QtPlatform(double pause_scale, const QString& lock_folder)
+    : pause_scale_(pause_scale), lock_(lock_folder) {}
 
 // Everything but input runs meanwhile, so the window stays painted and repaints when uncovered;
 // input is held back and handed over at the next pump (see InputHold). The wait sleeps in the
 // event loop until the deadline's timer or some event wakes it.
-void QtPlatform::pause(int ms) {
+void QtPlatform::Pause(int ms) {
   const QDeadlineTimer deadline(std::chrono::milliseconds(std::llround(ms * pause_scale_)),
                                 Qt::PreciseTimer);
   hold_.Begin();
@@ -44,12 +44,12 @@ void QtPlatform::pause(int ms) {
 
 // Input kept during the last pause is replayed by the replay that the pause's end posted, so
 // it runs here among the posted events, before any input that came after it.
-void QtPlatform::pumpEvents() {
+void QtPlatform::Pump_Events() {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-Answer QtPlatform::ask(const std::string& prompt, const std::string& title, Buttons buttons) {
+Answer QtPlatform::Ask(const std::string& prompt, const std::string& title, Buttons buttons) {
   return Ask_Question(QString::fromStdString(prompt), QString::fromStdString(title), buttons,
                       Question_Owner());
 }
@@ -60,20 +60,20 @@ Answer QtPlatform::ask(const std::string& prompt, const std::string& title, Butt
 // settings file is complete on disk when each write returns, buffered output is flushed here,
 // and every window closes at once when the process's connection to the display ends with it.
 // Only the single-instance lock is given up by hand, so the next start finds no lock at all.
-void QtPlatform::endProgram() {
+void QtPlatform::End_Program() {
   lock_.Release();
   std::fflush(nullptr);
   std::_Exit(EXIT_SUCCESS);
 }
 
-bool QtPlatform::previousInstance() { return lock_.Held_Elsewhere(); }
+bool QtPlatform::Previous_Instance() { return lock_.Held_Elsewhere(); }
 
-std::string QtPlatform::programFolder() {
+std::string QtPlatform::Program_Folder() {
   return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
 }
 
 // Through QString, so the UTF-8 path reaches Windows as UTF-16 and not in the ANSI code page.
-bool QtPlatform::fileTest(const std::string& path) {
+bool QtPlatform::File_Test(const std::string& path) {
   return QFileInfo(QString::fromStdString(path)).isFile();
 }
 
@@ -81,7 +81,7 @@ bool QtPlatform::fileTest(const std::string& path) {
 // "$XDG_CONFIG_HOME/<name>" (~/.config/<name>); on Windows the roaming application data folder
 // "AppData/Roaming/<name>", which follows the player to other machines (Qt's configuration
 // location there is the local one).
-std::string QtPlatform::userSettingsFolder() {
+std::string QtPlatform::User_Settings_Folder() {
 #ifdef Q_OS_WIN
   constexpr auto location = QStandardPaths::AppDataLocation;
 #else
@@ -90,7 +90,7 @@ std::string QtPlatform::userSettingsFolder() {
   return QDir::toNativeSeparators(QStandardPaths::writableLocation(location)).toStdString();
 }
 
-void QtPlatform::seedRandom() {
+void QtPlatform::Seed_Random() {
   std::random_device device;
   const auto clock = static_cast<std::uint64_t>(
       std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -101,4 +101,4 @@ void QtPlatform::seedRandom() {
 
 // The top 53 bits of a draw scaled by 2^-53: every double from 0 up to the last one below 1 is
 // possible and 1 itself is not, which a floating-point distribution does not promise.
-double QtPlatform::randomFraction() { return static_cast<double>(random_() >> 11) * 0x1.0p-53; }
+double QtPlatform::Random_Fraction() { return static_cast<double>(random_() >> 11) * 0x1.0p-53; }

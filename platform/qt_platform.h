@@ -12,20 +12,20 @@
 // the random generator and the hold that keeps input back during pauses.
 class QtPlatform : public Platform {
  public:
-  // pauseScale stretches every pause: 1 for the program, a small fraction so a test runs fast.
-  // lockFolder is where the single-instance lock lives (the temporary folder when empty).
-  explicit QtPlatform(double pauseScale = 1.0, const QString& lockFolder = QString());
+  // pause_scale stretches every pause: 1 for the program, a small fraction so a test runs fast.
+  // lock_folder is where the single-instance lock lives (the temporary folder when empty).
+  explicit QtPlatform(double pause_scale = 1.0, const QString& lock_folder = QString());
 
-  void pause(int ms) override;
-  void pumpEvents() override;
-  Answer ask(const std::string& prompt, const std::string& title, Buttons buttons) override;
-  [[noreturn]] void endProgram() override;
-  bool previousInstance() override;
-  std::string programFolder() override;
-  bool fileTest(const std::string& path) override;
-  std::string userSettingsFolder() override;
-  void seedRandom() override;
-  double randomFraction() override;
+  void Pause(int ms) override;
+  void Pump_Events() override;
+  Answer Ask(const std::string& prompt, const std::string& title, Buttons buttons) override;
+  [[noreturn]] void End_Program() override;
+  bool Previous_Instance() override;
+  std::string Program_Folder() override;
+  bool File_Test(const std::string& path) override;
+  std::string User_Settings_Folder() override;
+  void Seed_Random() override;
+  double Random_Fraction() override;
 
  private:
   double pause_scale_;

@@ -21,7 +21,7 @@ std::string Get_Ini(const std::string& path, const std::string& section, const s
   try {
     const auto text = Read_Text_File(Utf8_Path(path));
     if (!text) return {};
-    std::string value = IniText(*text).value(section, key).value_or("");
+    std::string value = IniText(*text).Value(section, key).value_or("");
     // A reply ends at its first NUL byte.
     value.resize(std::min({value.find('\0'), value.size(), Max_Value_Bytes}));
     return value;
@@ -50,8 +50,8 @@ bool Store_Ini(const std::string& path, const std::string& section, const std::s
       old = std::move(*text);
     }
     IniText ini(old);
-    ini.setValue(section, key, value);
-    const std::string updated = ini.text();
+    ini.Set_Value(section, key, value);
+    const std::string updated = ini.Text();
     if (present && updated == old) return true;
     return Replace_Text_File(file, updated);
   } catch (...) {

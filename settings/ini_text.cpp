@@ -60,60 +60,60 @@ IniText::IniText(std::string_view text) {
       break;
     }
     const bool crlf = lf > start && text[lf - 1] == '\r';
-    const std::size_t bodyEnd = crlf ? lf - 1 : lf;
-    lines_.push_back({std::string(text.substr(start, bodyEnd - start)), crlf ? "\r\n" : "\n"});
+    const std::size_t body_end = crlf ? lf - 1 : lf;
+    lines_.push_back({std::string(text.substr(start, body_end - start)), crlf ? "\r\n" : "\n"});
     start = lf + 1;
   }
 }
 
-std::optional<std::string> IniText::value(std::string_view section, std::string_view key) const {
-  const std::size_t at = findKey(section, key);
+std::optional<std::string> IniText::Value(std::string_view section, std::string_view key) const {
+  const std::size_t at = Find_Key(section, key);
   if (at == None) return std::nullopt;
   const std::string_view body = lines_[at].body;
   return std::string(Trim_Blanks(body.substr(body.find('=') + 1)));
 }
 
-void IniText::setValue(std::string_view section, std::string_view key, std::string_view value) {
+void IniText::Set_Value(std::string_view section, std::string_view key, std::string_view value) {
   const std::string entry = std::string(key) + "=" + std::string(value);
-  if (const std::size_t at = findKey(section, key); at != None) {
+  if (const std::size_t at = Find_Key(section, key); at != None) {
     // Keep the line's own spelling up to the value, blanks after '=' included.
     std::string& body = lines_[at].body;
-    std::size_t valueStart = body.find('=') + 1;
-    while (valueStart < body.size() && Is_Blank(body[valueStart])) ++valueStart;
-    body = body.substr(0, valueStart) + std::string(value);
+    std::size_t value_start = body.find('=') + 1;
+    while (value_start < body.size() && Is_Blank(body[value_start])) ++value_start;
+    body = body.substr(0, value_start) + std::string(value);
     return;
   }
-  if (const std::size_t header = findSection(section); header != None) {
+  if (const std::size_t header = Find_Section(section); header != None) {
     std::size_t last = header;
     for (std::size_t i = header + 1; i < lines_.size() && !Section_Name(lines_[i].body); ++i) {
       if (Is_Entry(lines_[i].body)) last = i;
     }
-    insertLine(last + 1, entry);
+    Insert_Line(last + 1, entry);
     return;
   }
-  insertLine(lines_.size(), "[" + std::string(section) + "]");
-  insertLine(lines_.size(), entry);
+  Insert_Line(lines_.size(), "[" + std::string(section) + "]");
+  Insert_Line(lines_.size(), entry);
 }
 
-std::string IniText::text() const {
+std::string IniText::Text() const {
   std::string text;
   for (const Line& line : lines_) text += line.body + line.end;
   return text;
 }
 
-std::size_t IniText::findKey(std::string_view section, std::string_view key) const {
-  bool inSection = false;
+std::size_t IniText::Find_Key(std::string_view section, std::string_view key) const {
+  bool in_section = false;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     if (const auto name = Section_Name(lines_[i].body)) {
-      inSection = Same_Name(*name, section);
-    } else if (const auto found = Key_Name(lines_[i].body); inSection && found) {
+      in_section = Same_Name(*name, section);
+    } else if (const auto found = Key_Name(lines_[i].body); in_section && found) {
       if (Same_Name(*found, key)) return i;
     }
   }
   return None;
 }
 
-std::size_t IniText::findSection(std::string_view section) const {
+std::size_t IniText::Find_Section(std::string_view section) const {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const auto name = Section_Name(lines_[i].body);
     if (name && Same_Name(*name, section)) return i;
@@ -122,15 +122,15 @@ std::size_t IniText::findSection(std::string_view section) const {
 }
 
 // New lines follow the file's own line ends.
-std::string IniText::lineEnd() const {
+std::string IniText::Line_End() const {
   for (const Line& line : lines_) {
     if (!line.end.empty()) return line.end;
   }
   return New_Line_End;
 }
 
-void IniText::insertLine(std::size_t at, std::string body) {
-  const std::string end = lineEnd();
+void IniText::Insert_Line(std::size_t at, std::string body) {
+  const std::string end = Line_End();
   if (at > 0 && lines_[at - 1].end.empty()) {
     // A last line ending in a lone CR would lose that CR to a following LF when read again.
     const std::string& before = lines_[at - 1].body;

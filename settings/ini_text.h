@@ -13,13 +13,13 @@ class IniText {
   explicit IniText(std::string_view text);
 
   // The value of the first line of that key in a section of that name; nothing when there is none.
-  std::optional<std::string> value(std::string_view section, std::string_view key) const;
+  std::optional<std::string> Value(std::string_view section, std::string_view key) const;
 
   // Replaces the value of the key in place, or adds the key at the end of its section, or adds
   // the section at the end of the text. Every other line stays as it was.
-  void setValue(std::string_view section, std::string_view key, std::string_view value);
+  void Set_Value(std::string_view section, std::string_view key, std::string_view value);
 
-  std::string text() const;
+  std::string Text() const;
 
  private:
   struct Line {
@@ -27,10 +27,10 @@ class IniText {
     std::string end;   // "\r\n", "\n", or empty for a last line without one
   };
 
-  std::size_t findKey(std::string_view section, std::string_view key) const;
-  std::size_t findSection(std::string_view section) const;
-  std::string lineEnd() const;
-  void insertLine(std::size_t at, std::string body);
+  std::size_t Find_Key(std::string_view section, std::string_view key) const;
+  std::size_t Find_Section(std::string_view section) const;
+  std::string Line_End() const;
+  void Insert_Line(std::size_t at, std::string body);
 
   std::vector<Line> lines_;
 };

@@ -21,24 +21,24 @@ bool Write_First_Run(const std::string& path) {
 }  // namespace
 
 std::string Ini_Path(const std::string& folder) {
-  const bool endsInSeparator = !folder.empty() && (folder.back() == '/' || folder.back() == '\\');
+  const bool ends_in_separator = !folder.empty() && (folder.back() == '/' || folder.back() == '\\');
   const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
-  return folder + (endsInSeparator ? std::string() : std::string(1, separator)) + Ini_Name;
+  return folder + (ends_in_separator ? std::string() : std::string(1, separator)) + Ini_Name;
 }
 
 std::string Init_Ini(const std::string& folder,
                      const std::function<bool(const std::string&)>& File_Test,
-                     const std::string& userFolder) {
+                     const std::string& user_folder) {
   const std::string path = Ini_Path(folder);
   // Whatever an existing file holds, even a missing key, stays until the player saves settings.
   if (File_Test(path)) return path;
-  if (Write_First_Run(path) || userFolder.empty()) return path;
+  if (Write_First_Run(path) || user_folder.empty()) return path;
 
   // The program's folder cannot be written: settings saved there would be lost at every start.
-  const std::string userPath = Ini_Path(userFolder);
-  if (File_Test(userPath)) return userPath;
+  const std::string user_path = Ini_Path(user_folder);
+  if (File_Test(user_path)) return user_path;
   std::error_code ignored;
-  std::filesystem::create_directories(Utf8_Path(userFolder), ignored);
-  Write_First_Run(userPath);
-  return userPath;
+  std::filesystem::create_directories(Utf8_Path(user_folder), ignored);
+  Write_First_Run(user_path);
+  return user_path;
 }

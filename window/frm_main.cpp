@@ -72,7 +72,7 @@ void frm_Main::Show_Window() {
 
 void frm_Main::closeEvent(QCloseEvent* event) {
   event->accept();
-  platform_.endProgram();
+  platform_.End_Program();
 }
 
 void frm_Main::Cmd_Setup_Click() {

@@ -43,19 +43,19 @@ QString Listed_Name(const FamilyNames& names, const QStringList& families) {
 
 }  // namespace
 
-QString Pick_Japanese_Family(const char* msFace, const QStringList& installedFamilies,
-                             const QStringList& japaneseFamilies) {
-  const bool fixed = std::strcmp(msFace, Ms_Gothic) == 0;
+QString Pick_Japanese_Family(const char* ms_face, const QStringList& installed_families,
+                             const QStringList& japanese_families) {
+  const bool fixed = std::strcmp(ms_face, Ms_Gothic) == 0;
   for (const FamilyNames& names : fixed ? Fixed_Order : Proportional_Order) {
-    const QString listed = Listed_Name(names, installedFamilies);
+    const QString listed = Listed_Name(names, installed_families);
     if (!listed.isEmpty()) return listed;
   }
-  return japaneseFamilies.isEmpty() ? QString() : japaneseFamilies.front();
+  return japanese_families.isEmpty() ? QString() : japanese_families.front();
 }
 
-QFont Japanese_Font(const char* msFace, double pointSize, bool bold, bool italic) {
+QFont Japanese_Font(const char* ms_face, double pointSize, bool bold, bool italic) {
   QFont font;
-  const QString family = Pick_Japanese_Family(msFace, QFontDatabase::families(),
+  const QString family = Pick_Japanese_Family(ms_face, QFontDatabase::families(),
                                               QFontDatabase::families(QFontDatabase::Japanese));
   if (!family.isEmpty()) font.setFamily(family);
   font.setPointSizeF(pointSize);

@@ -14,7 +14,7 @@ int Shift_Jis_Bytes(QStringView text);
 // the edit stays and no character is ever split. The cursor stays where the kept input ends.
 class NameByteLimit : public QValidator {
  public:
-  NameByteLimit(int maxBytes, QObject* parent) : QValidator(parent), maxBytes_(maxBytes) {}
+  NameByteLimit(int max_bytes, QObject* parent) : QValidator(parent), maxBytes_(max_bytes) {}
 
   State validate(QString& input, int& pos) const override;
 

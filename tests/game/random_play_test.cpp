@@ -29,7 +29,7 @@ class RandomPlay : public ::testing::Test {
   int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
 
   void Start_Program() {
-    program_ = std::make_unique<Program>(folder_.text());
+    program_ = std::make_unique<Program>(folder_.Text());
     auto& p = *program_;
     p.platform.fallback.emplace(rng_());
     p.platform.answerer = [this](const std::string& prompt) {

@@ -9,8 +9,8 @@ namespace {
 
 class StartUp : public GameFixture {
  protected:
-  void Write_Settings(const std::string& text) { Write_Bytes(folder.file("pmd.ini"), text); }
-  std::string Settings_Text() { return Read_Bytes(folder.file("pmd.ini")); }
+  void Write_Settings(const std::string& text) { Write_Bytes(folder.File("pmd.ini"), text); }
+  std::string Settings_Text() { return Read_Bytes(folder.File("pmd.ini")); }
 };
 
 TEST_F(StartUp, FirstRunTrace) {
@@ -19,7 +19,7 @@ TEST_F(StartUp, FirstRunTrace) {
   EXPECT_EQ(trace,
             (Trace{"show window", "seed", "file test pmd.ini", "Set_Backcard_All", "draws 2000",
                    "Lbl_ComName = COM-LV3", "Lbl_Msg = [ゲーム開始]ボタンでスタートします。"}));
-  EXPECT_EQ(t.Ini_File, folder.file("pmd.ini"));
+  EXPECT_EQ(t.Ini_File, folder.File("pmd.ini"));
   EXPECT_NE(Settings_Text().find("LEVEL=3"), std::string::npos);
   EXPECT_LT(Settings_Text().find("COMLEVEL"), Settings_Text().find("KOUSYU"));
   EXPECT_EQ(t.Com_Level, 3);
@@ -52,7 +52,7 @@ TEST_F(StartUp, SecondCopyIsRefusedAndTouchesNothing) {
   EXPECT_THROW(game.Form_Load([this] { trace.push_back("show window"); }), ProgramEnded);
   EXPECT_EQ(trace,
             (Trace{"ask [Pairmind] このアプリケーションは、すでに起動しています。 (OK)", "end"}));
-  EXPECT_FALSE(std::filesystem::exists(folder.file("pmd.ini")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("pmd.ini")));
 }
 
 TEST_F(StartUp, ExistingFileIsReadNotRewritten) {
@@ -71,8 +71,8 @@ TEST_F(StartUp, ExistingFileIsReadNotRewritten) {
 class InstalledCopy : public StartUp {
  protected:
   InstalledCopy() {
-    Write_Bytes(folder.path() / "plain-file", "");
-    platform.folder = folder.file("plain-file");
+    Write_Bytes(folder.Path() / "plain-file", "");
+    platform.folder = folder.File("plain-file");
     platform.user_folder = Utf8_Text(user_);
   }
   Trace Start_Up_Trace() {
@@ -81,7 +81,7 @@ class InstalledCopy : public StartUp {
     return Take_Trace();
   }
 
-  const fs::path user_ = folder.path() / "home" / ".config" / "pairmind";
+  const fs::path user_ = folder.Path() / "home" / ".config" / "pairmind";
   const Trace Expected_Trace{
       "show window",           "seed",
       "file test pmd.ini",     "file test pmd.ini",
@@ -107,14 +107,14 @@ TEST_F(InstalledCopy, SettingsGoToThePlayersFolderAndAreReadFromThereNextTime) {
 }
 
 TEST_F(InstalledCopy, PlayersFolderThatCannotBeMadeGivesTheFirstRunValuesSilently) {
-  platform.user_folder = folder.file("plain-file") + "/pairmind";
+  platform.user_folder = folder.File("plain-file") + "/pairmind";
   Trace expected = Expected_Trace;
   expected[6] = "Lbl_ComName = COM-LV";  // nothing could be read
   EXPECT_EQ(Start_Up_Trace(), expected);
   EXPECT_EQ(t.Com_Level, 3);
   EXPECT_EQ(t.Kousyu, 0);
   EXPECT_EQ(t.Com_Turn, 0);
-  EXPECT_EQ(folder.names(), std::set<std::string>{"plain-file"});
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"plain-file"});
 }
 
 struct Stored {

@@ -63,11 +63,11 @@ TEST_F(InstanceLockTest, LockOfAKilledCopyIsTakenOver) {
 
 TEST_F(InstanceLockTest, HolderKeepsItsLockForItsWholeLife) {
   QtPlatform first(1.0, folder.path());
-  EXPECT_FALSE(first.previousInstance());
-  EXPECT_FALSE(first.previousInstance()) << "asking again refused the copy that holds the lock";
+  EXPECT_FALSE(first.Previous_Instance());
+  EXPECT_FALSE(first.Previous_Instance()) << "asking again refused the copy that holds the lock";
   {
     QtPlatform second(1.0, folder.path());
-    EXPECT_TRUE(second.previousInstance());
+    EXPECT_TRUE(second.Previous_Instance());
   }
   EXPECT_EQ(Probe_Once(), "previous");
 }

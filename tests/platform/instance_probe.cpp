@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc < 2) return 2;
   QtPlatform platform(1.0, QString::fromLocal8Bit(argv[1]));
-  std::cout << (platform.previousInstance() ? "previous" : "first") << std::endl;
+  std::cout << (platform.Previous_Instance() ? "previous" : "first") << std::endl;
   if (argc > 2 && std::string(argv[2]) == "hold") {
     std::string line;
     while (std::getline(std::cin, line)) {

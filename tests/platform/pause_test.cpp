@@ -38,7 +38,7 @@ class PauseTest : public testing::Test {
           ran = true;
         },
         Qt::QueuedConnection);
-    platform.pause(1000);
+    platform.Pause(1000);
     ASSERT_TRUE(ran) << "the input was not made during the pause";
   }
 
@@ -74,7 +74,7 @@ class PauseClickTest : public PauseTest, public testing::WithParamInterface<Inje
 TEST_P(PauseClickTest, ClickDuringPauseRunsAtTheNextPumpNotBefore) {
   During_Pause([this] { GetParam().inject(bench); });
   EXPECT_EQ(bench.clicks, 0) << "a handler ran during the pause";
-  platform.pumpEvents();
+  platform.Pump_Events();
   EXPECT_EQ(bench.clicks, 1);
 }
 
@@ -113,7 +113,7 @@ TEST_P(PauseBoardTest, PressOnTheDisabledBoardIsDroppedEvenAfterTheBoardIsEnable
   // As at the end of the computer's turn: the board comes back without a pump first.
   bench.board->setEnabled(true);
   QCoreApplication::processEvents();
-  platform.pumpEvents();
+  platform.Pump_Events();
   EXPECT_EQ(bench.board->presses, 0) << "a press made on the disabled board was delivered";
 
   // The same press on the enabled board outside a pause does reach it.
@@ -128,7 +128,7 @@ TEST_F(PauseTest, LastsTheScaledLengthAndPaintsMeanwhile) {
   const int paints = bench.painted->paints;
   QElapsedTimer clock;
   clock.start();
-  platform.pause(1000);
+  platform.Pause(1000);
   EXPECT_GE(clock.elapsed(), 10);
   EXPECT_GT(bench.painted->paints, paints) << "the window was not painted during the pause";
 }
@@ -137,7 +137,7 @@ TEST_F(PauseTest, ClicksFromTwoPausesWaitForThePumpAfterBoth) {
   During_Pause([this] { QTest::mouseClick(bench.button, Qt::LeftButton); });
   During_Pause([this] { QTest::mouseClick(bench.button, Qt::LeftButton); });
   EXPECT_EQ(bench.clicks, 0);
-  platform.pumpEvents();
+  platform.Pump_Events();
   EXPECT_EQ(bench.clicks, 2);
 }
 
@@ -145,7 +145,7 @@ TEST_F(PauseTest, ClickOnAButtonDisabledDuringThePauseIsDropped) {
   bench.button->setEnabled(false);
   During_Pause([this] { QTest::mouseClick(Window(), Qt::LeftButton, {}, bench.Button_Centre()); });
   bench.button->setEnabled(true);
-  platform.pumpEvents();
+  platform.Pump_Events();
   EXPECT_EQ(bench.clicks, 0);
 }
 
@@ -153,7 +153,7 @@ TEST_F(PauseTest, AccessKeyDuringPausePressesItsButtonAtThePump) {
   QSignalSpy pressed(bench.button, &QAbstractButton::pressed);
   During_Pause([this] { QTest::keyClick(Window(), Qt::Key_B, Qt::AltModifier); });
   EXPECT_EQ(pressed.count(), 0);
-  platform.pumpEvents();
+  platform.Pump_Events();
   EXPECT_EQ(pressed.count(), 1);
 }
 

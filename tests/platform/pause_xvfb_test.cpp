@@ -44,9 +44,9 @@ class PauseXTest : public testing::Test {
 
 TEST_F(PauseXTest, ClickDuringPauseRunsAtTheNextPumpNotBefore) {
   Xdotool(Click_At(bench.Button_Centre()));
-  platform.pause(1000);
+  platform.Pause(1000);
   EXPECT_EQ(bench.clicks, 0) << "the click ran during the pause";
-  platform.pumpEvents();
+  platform.Pump_Events();
   EXPECT_EQ(bench.clicks, 1);
 }
 
@@ -54,9 +54,9 @@ TEST_F(PauseXTest, PressOnTheDisabledBoardIsDroppedEvenAfterTheBoardIsEnabled) {
   bench.board->setEnabled(false);
   // The click on the button after it marks the moment the board's press has been read too.
   Xdotool(Click_At(bench.Board_Centre()) + Click_At(bench.Button_Centre()));
-  platform.pause(1000);
+  platform.Pause(1000);
   bench.board->setEnabled(true);
-  platform.pumpEvents();
+  platform.Pump_Events();
   ASSERT_TRUE(QTest::qWaitFor([this] { return bench.clicks > 0; }));
   QCoreApplication::processEvents();
   EXPECT_EQ(bench.board->presses, 0) << "a press made on the disabled board was delivered";
@@ -69,9 +69,9 @@ TEST_F(PauseXTest, PressOnTheDisabledBoardIsDroppedEvenAfterTheBoardIsEnabled) {
 TEST_F(PauseXTest, AccessKeyDuringPausePressesItsButtonAtThePump) {
   QSignalSpy pressed(bench.button, &QAbstractButton::pressed);
   Xdotool({QStringLiteral("key"), QStringLiteral("alt+b")});
-  platform.pause(1000);
+  platform.Pause(1000);
   EXPECT_EQ(pressed.count(), 0);
-  platform.pumpEvents();
+  platform.Pump_Events();
   EXPECT_EQ(pressed.count(), 1);
 }
 

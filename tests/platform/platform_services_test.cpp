@@ -19,7 +19,7 @@ namespace {
 
 TEST(ProgramFolderTest, IsTheFolderOfTheRunningProgramWithoutATrailingSeparator) {
   QtPlatform platform;
-  const std::string folder = platform.programFolder();
+  const std::string folder = platform.Program_Folder();
   EXPECT_EQ(
       std::filesystem::path(folder),
       std::filesystem::path(QCoreApplication::applicationFilePath().toStdString()).parent_path());
@@ -76,7 +76,7 @@ TEST_P(UserSettingsFolderTest, IsThePairmindFolderOfTheUsersConfiguration) {
   const QString name = QCoreApplication::applicationName();
   QCoreApplication::setApplicationName(QStringLiteral("pairmind"));
   QtPlatform platform;
-  const std::string folder = platform.userSettingsFolder();
+  const std::string folder = platform.User_Settings_Folder();
   QCoreApplication::setApplicationName(name);
   EXPECT_EQ(folder, base + c.expected);
 }
@@ -94,19 +94,19 @@ TEST(FileTestTest, FindsRegularFilesOnly) {
   std::filesystem::create_directory(base + "/folder.ini");
   std::filesystem::create_symlink(base + "/pmd.ini", base + "/link.ini");
   QtPlatform platform;
-  EXPECT_TRUE(platform.fileTest(base + "/pmd.ini"));
-  EXPECT_TRUE(platform.fileTest(base + "/link.ini"));
-  EXPECT_FALSE(platform.fileTest(base + "/folder.ini"));
-  EXPECT_FALSE(platform.fileTest(base + "/missing.ini"));
-  EXPECT_FALSE(platform.fileTest(""));
+  EXPECT_TRUE(platform.File_Test(base + "/pmd.ini"));
+  EXPECT_TRUE(platform.File_Test(base + "/link.ini"));
+  EXPECT_FALSE(platform.File_Test(base + "/folder.ini"));
+  EXPECT_FALSE(platform.File_Test(base + "/missing.ini"));
+  EXPECT_FALSE(platform.File_Test(""));
 }
 
 TEST(RandomFractionTest, StaysInTheHalfOpenUnitRangeAndSpreadsOverIt) {
   QtPlatform platform;
-  platform.seedRandom();
+  platform.Seed_Random();
   std::set<int> tenths;
   for (int i = 0; i < 10000; ++i) {
-    const double r = platform.randomFraction();
+    const double r = platform.Random_Fraction();
     ASSERT_GE(r, 0.0);
     ASSERT_LT(r, 1.0);
     tenths.insert(static_cast<int>(r * 10));
@@ -116,12 +116,12 @@ TEST(RandomFractionTest, StaysInTheHalfOpenUnitRangeAndSpreadsOverIt) {
 
 TEST(RandomFractionTest, SeedingTwiceGivesDifferentDraws) {
   QtPlatform a, b;
-  a.seedRandom();
-  b.seedRandom();
+  a.Seed_Random();
+  b.Seed_Random();
   std::vector<double> da, db;
   for (int i = 0; i < 8; ++i) {
-    da.push_back(a.randomFraction());
-    db.push_back(b.randomFraction());
+    da.push_back(a.Random_Fraction());
+    db.push_back(b.Random_Fraction());
   }
   EXPECT_NE(da, db);
 }
@@ -133,11 +133,11 @@ TEST(EndProgramDeathTest, EndsAtOnceWithSuccessFlushingOutputAndFreeingTheLock) 
   EXPECT_EXIT(
       {
         QtPlatform platform(1.0, dir.path());
-        if (platform.previousInstance()) std::fputs("lock not taken\n", stderr);
+        if (platform.Previous_Instance()) std::fputs("lock not taken\n", stderr);
         if (!QFileInfo::exists(lock_file)) std::fputs("no lock file\n", stderr);
         std::FILE* f = std::fopen(out.c_str(), "w");
         std::fputs("buffered", f);  // still in the stream's buffer
-        platform.endProgram();
+        platform.End_Program();
         std::fputs("ran on after the end\n", stderr);
       },
       testing::ExitedWithCode(0),

@@ -50,7 +50,7 @@ Answer Ask_And(const std::string& prompt, const std::string& title, Buttons butt
       },
       Qt::QueuedConnection);
   QtPlatform platform;
-  return platform.ask(prompt, title, buttons);
+  return platform.Ask(prompt, title, buttons);
 }
 
 TEST(QuestionBoxTest, YesNoQuestionShowsNoIconAndMakesYesTheDefault) {

@@ -29,28 +29,28 @@ TEST(FileSystem, FileNamedInOtherLetterCase) {
   // Windows finds "PMD.INI" for "pmd.ini" and keeps it; Linux tells the two names apart.
   TempFolder folder;
   const std::string saved = "[COMLEVEL]\r\nLEVEL=5\r\n[KOUSYU]\r\nKOUSYU=1\r\n";
-  Write_Bytes(folder.path() / "PMD.INI", saved);
+  Write_Bytes(folder.Path() / "PMD.INI", saved);
 
-  const std::string path = Init_Ini(folder.text(), Regular_File_Test);
+  const std::string path = Init_Ini(folder.Text(), Regular_File_Test);
 
-  EXPECT_EQ(Read_Bytes(folder.path() / "PMD.INI"), saved);
+  EXPECT_EQ(Read_Bytes(folder.Path() / "PMD.INI"), saved);
   if (On_Windows) {
-    EXPECT_EQ(folder.names(), std::set<std::string>{"PMD.INI"});
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"PMD.INI"});
     EXPECT_EQ(Get_Ini(path, "COMLEVEL", "LEVEL"), "5");
   } else {
-    EXPECT_EQ(folder.names(), (std::set<std::string>{"PMD.INI", "pmd.ini"}));
-    EXPECT_EQ(Read_Bytes(folder.path() / "pmd.ini"), First_Run_Text);
+    EXPECT_EQ(folder.Names(), (std::set<std::string>{"PMD.INI", "pmd.ini"}));
+    EXPECT_EQ(Read_Bytes(folder.Path() / "pmd.ini"), First_Run_Text);
   }
   // A save replaces the one file that the name finds and leaves no second one.
   Put_Ini(path, "COMLEVEL", "LEVEL", "2");
   EXPECT_EQ(Get_Ini(path, "COMLEVEL", "LEVEL"), "2");
-  EXPECT_EQ(folder.names().size(), On_Windows ? 1u : 2u);
+  EXPECT_EQ(folder.Names().size(), On_Windows ? 1u : 2u);
 }
 
 TEST(FileSystem, CrLfFileKeepsItsLineEndsByteForByte) {
   // Written and read as bytes: no line end is translated, none doubled, on either system.
   TempFolder folder;
-  const std::string path = folder.file("pmd.ini");
+  const std::string path = folder.File("pmd.ini");
   Write_Bytes(path, "; by Notepad\r\n[COMLEVEL]\r\nLEVEL=3\r\n\r\n[KOUSYU]\r\nKOUSYU=0");
   Put_Ini(path, "COMLEVEL", "LEVEL", "4");
   Put_Ini(path, "KOUSYU", "KOUSYU", "1");
@@ -67,7 +67,7 @@ TEST(FileSystem, FileHeldOpenByAnotherProgram) {
   // save fails and the file stays whole, with no temporary file left. Linux replaces it and
   // the reader keeps the old bytes.
   TempFolder folder;
-  const std::string path = folder.file("pmd.ini");
+  const std::string path = folder.File("pmd.ini");
   const std::string saved = "[COMLEVEL]\r\nLEVEL=4\r\n";
   Write_Bytes(path, saved);
   {
@@ -77,7 +77,7 @@ TEST(FileSystem, FileHeldOpenByAnotherProgram) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(held), {}), saved);
   }
   EXPECT_EQ(Get_Ini(path, "COMLEVEL", "LEVEL"), On_Windows ? "4" : "2");
-  EXPECT_EQ(folder.names(), std::set<std::string>{"pmd.ini"});
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"pmd.ini"});
 }
 
 struct FolderName {
@@ -99,7 +99,7 @@ class FolderNames : public testing::TestWithParam<FolderName> {};
 
 TEST_P(FolderNames, SettingsLiveInThatFolder) {
   TempFolder base;
-  const fs::path folder = base.path() / fs::path(GetParam().folder);
+  const fs::path folder = base.Path() / fs::path(GetParam().folder);
   fs::create_directories(folder);
   const std::string text = Utf8_Text(folder);
 
@@ -111,7 +111,7 @@ TEST_P(FolderNames, SettingsLiveInThatFolder) {
   EXPECT_EQ(Get_Ini(path, "COMLEVEL", "LEVEL"), "5");
   EXPECT_EQ(Get_Ini(path, "KOUSYU", "KOUSYU"), "0");
   // Nothing landed in a folder of a garbled name beside it.
-  EXPECT_EQ(base.names(), std::set<std::string>{Utf8_Text(*fs::path(GetParam().folder).begin())});
+  EXPECT_EQ(base.Names(), std::set<std::string>{Utf8_Text(*fs::path(GetParam().folder).begin())});
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) {
     names.insert(Utf8_Text(entry.path().filename()));
@@ -137,7 +137,7 @@ class ScratchDrive {
     for (wchar_t letter = L'Z'; letter >= L'D'; --letter) {
       const std::wstring drive{letter, L':'};
       if (GetDriveTypeW((drive + L"\\").c_str()) != DRIVE_NO_ROOT_DIR) continue;
-      if (DefineDosDeviceW(0, drive.c_str(), folder_.path().c_str())) {
+      if (DefineDosDeviceW(0, drive.c_str(), folder_.Path().c_str())) {
         defined_ = drive;
         root_ = fs::path(drive + L"\\");
         return;

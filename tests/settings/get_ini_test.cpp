@@ -66,7 +66,7 @@ class GetIniCases : public testing::TestWithParam<ReadCase> {
 
 TEST_P(GetIniCases, ReadsTheStoredValue) {
   const ReadCase& c = GetParam();
-  const std::string path = folder_.file("pmd.ini");
+  const std::string path = folder_.File("pmd.ini");
   Write_Bytes(path, c.content);
   EXPECT_EQ(Get_Ini(path, c.section, c.key), c.expected);
 }
@@ -76,14 +76,14 @@ INSTANTIATE_TEST_SUITE_P(Files, GetIniCases, testing::ValuesIn(Read_Cases),
 
 TEST(GetIni, MissingFileGivesEmptyText) {
   TempFolder folder;
-  EXPECT_EQ(Get_Ini(folder.file("pmd.ini"), "COMLEVEL", "LEVEL"), "");
-  EXPECT_EQ(Get_Ini(folder.file("no-such-folder/pmd.ini"), "COMLEVEL", "LEVEL"), "");
+  EXPECT_EQ(Get_Ini(folder.File("pmd.ini"), "COMLEVEL", "LEVEL"), "");
+  EXPECT_EQ(Get_Ini(folder.File("no-such-folder/pmd.ini"), "COMLEVEL", "LEVEL"), "");
 }
 
 TEST(GetIni, FolderAtThePathGivesEmptyText) {
   TempFolder folder;
-  fs::create_directory(folder.path() / "pmd.ini");
-  EXPECT_EQ(Get_Ini(folder.file("pmd.ini"), "COMLEVEL", "LEVEL"), "");
+  fs::create_directory(folder.Path() / "pmd.ini");
+  EXPECT_EQ(Get_Ini(folder.File("pmd.ini"), "COMLEVEL", "LEVEL"), "");
 }
 
 }  // namespace

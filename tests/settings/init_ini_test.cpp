@@ -14,21 +14,21 @@ const std::string First_Run_Text = "[COMLEVEL]\r\nLEVEL=3\r\n[KOUSYU]\r\nKOUSYU=
 
 TEST(InitIni, FirstRunInEmptyFolderWritesLevelThenSide) {
   TempFolder folder;
-  const std::string path = Init_Ini(folder.text(), Regular_File_Test);
-  EXPECT_EQ(path, folder.file("pmd.ini"));
+  const std::string path = Init_Ini(folder.Text(), Regular_File_Test);
+  EXPECT_EQ(path, folder.File("pmd.ini"));
   EXPECT_TRUE(fs::is_regular_file(path));
   EXPECT_EQ(Get_Ini(path, "KOUSYU", "KOUSYU"), "0");
   EXPECT_EQ(Get_Ini(path, "COMLEVEL", "LEVEL"), "3");
   EXPECT_EQ(Read_Bytes(path), First_Run_Text);
-  EXPECT_EQ(folder.names(), std::set<std::string>{"pmd.ini"});
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"pmd.ini"});
 }
 
 TEST(InitIni, SavedSettingsAreReadAtTheNextStart) {
   TempFolder folder;
-  const std::string path = Init_Ini(folder.text(), Regular_File_Test);
+  const std::string path = Init_Ini(folder.Text(), Regular_File_Test);
   Put_Ini(path, "COMLEVEL", "LEVEL", "2");
   Put_Ini(path, "KOUSYU", "KOUSYU", "1");
-  EXPECT_EQ(Init_Ini(folder.text(), Regular_File_Test), path);
+  EXPECT_EQ(Init_Ini(folder.Text(), Regular_File_Test), path);
   EXPECT_EQ(Get_Ini(path, "KOUSYU", "KOUSYU"), "1");
   EXPECT_EQ(Get_Ini(path, "COMLEVEL", "LEVEL"), "2");
   EXPECT_EQ(Read_Bytes(path), "[COMLEVEL]\r\nLEVEL=2\r\n[KOUSYU]\r\nKOUSYU=1\r\n");
@@ -57,17 +57,17 @@ class InitIniPresent : public testing::TestWithParam<PresentCase> {};
 TEST_P(InitIniPresent, SecondStartWritesNothing) {
   const PresentCase& c = GetParam();
   TempFolder folder;
-  const fs::path file = folder.path() / "pmd.ini";
+  const fs::path file = folder.Path() / "pmd.ini";
   Write_Bytes(file, c.content);
   // An hour back, so that any rewrite, even of the same bytes, shows.
   const auto written = fs::last_write_time(file) - std::chrono::hours(1);
   fs::last_write_time(file, written);
 
-  const std::string path = Init_Ini(folder.text(), Regular_File_Test);
+  const std::string path = Init_Ini(folder.Text(), Regular_File_Test);
 
   EXPECT_EQ(Read_Bytes(file), c.content);
   EXPECT_EQ(fs::last_write_time(file), written);
-  EXPECT_EQ(folder.names(), std::set<std::string>{"pmd.ini"});
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"pmd.ini"});
   EXPECT_EQ(Get_Ini(path, "COMLEVEL", "LEVEL"), c.level);
   EXPECT_EQ(Get_Ini(path, "KOUSYU", "KOUSYU"), c.side);
 }
@@ -78,14 +78,14 @@ INSTANTIATE_TEST_SUITE_P(Files, InitIniPresent, testing::ValuesIn(Present_Cases)
 TEST(InitIni, FileInOtherLetterCaseCountsAsPresent) {
   // On a file system that ignores letter case the platform finds "PMD.INI" for "pmd.ini".
   TempFolder folder;
-  Write_Bytes(folder.path() / "PMD.INI", "[COMLEVEL]\r\nLEVEL=5\r\n");
+  Write_Bytes(folder.Path() / "PMD.INI", "[COMLEVEL]\r\nLEVEL=5\r\n");
   const auto Case_Blind_Test = [&](const std::string& path) {
-    return fs::path(path) == folder.path() / "pmd.ini" &&
-           fs::is_regular_file(folder.path() / "PMD.INI");
+    return fs::path(path) == folder.Path() / "pmd.ini" &&
+           fs::is_regular_file(folder.Path() / "PMD.INI");
   };
-  Init_Ini(folder.text(), Case_Blind_Test);
-  EXPECT_EQ(Read_Bytes(folder.path() / "PMD.INI"), "[COMLEVEL]\r\nLEVEL=5\r\n");
-  EXPECT_EQ(folder.names(), std::set<std::string>{"PMD.INI"});
+  Init_Ini(folder.Text(), Case_Blind_Test);
+  EXPECT_EQ(Read_Bytes(folder.Path() / "PMD.INI"), "[COMLEVEL]\r\nLEVEL=5\r\n");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"PMD.INI"});
 }
 
 struct PathCase {

@@ -52,7 +52,7 @@ class PutIniFailure : public testing::Test {
   }
 
   TempFolder folder_;
-  const std::string path_ = folder_.file("pmd.ini");
+  const std::string path_ = folder_.File("pmd.ini");
 };
 
 #ifndef _WIN32
@@ -62,7 +62,7 @@ TEST_F(PutIniFailure, FullDiskLeavesTheOldFile) {
     Put_Ini(path_, "COMLEVEL", "LEVEL", "2");
   }
   ExpectOldFileWhole();
-  EXPECT_EQ(folder_.names(), std::set<std::string>{"pmd.ini"});
+  EXPECT_EQ(folder_.Names(), std::set<std::string>{"pmd.ini"});
 }
 
 TEST_F(PutIniFailure, FullDiskCreatesNoNewFile) {
@@ -71,7 +71,7 @@ TEST_F(PutIniFailure, FullDiskCreatesNoNewFile) {
     FullDisk full;
     Put_Ini(path_, "COMLEVEL", "LEVEL", "2");
   }
-  EXPECT_TRUE(folder_.names().empty());
+  EXPECT_TRUE(folder_.Names().empty());
 }
 #endif
 
@@ -81,7 +81,7 @@ TEST_F(PutIniFailure, TemporaryNameTakenLeavesTheOldFile) {
   Put_Ini(path_, "COMLEVEL", "LEVEL", "2");
   ExpectOldFileWhole();
   EXPECT_TRUE(fs::is_directory(path_ + ".tmp"));
-  EXPECT_EQ(folder_.names(), (std::set<std::string>{"pmd.ini", "pmd.ini.tmp"}));
+  EXPECT_EQ(folder_.Names(), (std::set<std::string>{"pmd.ini", "pmd.ini.tmp"}));
 }
 
 TEST_F(PutIniFailure, FolderAtThePathStaysAFolder) {
@@ -91,22 +91,22 @@ TEST_F(PutIniFailure, FolderAtThePathStaysAFolder) {
   Put_Ini(path_, "COMLEVEL", "LEVEL", "2");
   EXPECT_TRUE(fs::is_directory(path_));
   EXPECT_EQ(Read_Bytes(fs::path(path_) / "inside"), "x");
-  EXPECT_EQ(folder_.names(), std::set<std::string>{"pmd.ini"});
+  EXPECT_EQ(folder_.Names(), std::set<std::string>{"pmd.ini"});
 }
 
 TEST_F(PutIniFailure, MissingFolderIsNotCreated) {
-  Put_Ini(folder_.file("gone/pmd.ini"), "COMLEVEL", "LEVEL", "2");
-  EXPECT_FALSE(fs::exists(folder_.path() / "gone"));
+  Put_Ini(folder_.File("gone/pmd.ini"), "COMLEVEL", "LEVEL", "2");
+  EXPECT_FALSE(fs::exists(folder_.Path() / "gone"));
 }
 
 // Windows ignores a folder's read-only attribute and has no unreadable files for their owner.
 #ifndef _WIN32
 TEST_F(PutIniFailure, ReadOnlyFolderKeepsTheOldFile) {
   if (Running_As_Root()) GTEST_SKIP() << "root writes into read-only folders";
-  fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  fs::permissions(folder_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
   Put_Ini(path_, "COMLEVEL", "LEVEL", "2");
   ExpectOldFileWhole();
-  EXPECT_EQ(folder_.names(), std::set<std::string>{"pmd.ini"});
+  EXPECT_EQ(folder_.Names(), std::set<std::string>{"pmd.ini"});
 }
 
 TEST_F(PutIniFailure, UnreadableFileIsNotReplaced) {
@@ -120,8 +120,8 @@ TEST_F(PutIniFailure, UnreadableFileIsNotReplaced) {
 TEST(InitIniReadOnly, FirstRunInReadOnlyFolderCreatesNothing) {
   if (Running_As_Root()) GTEST_SKIP() << "root writes into read-only folders";
   TempFolder folder;
-  fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  const std::string path = Init_Ini(folder.text(), Regular_File_Test);
+  fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string path = Init_Ini(folder.Text(), Regular_File_Test);
   EXPECT_FALSE(fs::exists(path));
   EXPECT_EQ(Get_Ini(path, "COMLEVEL", "LEVEL"), "");
   EXPECT_EQ(Get_Ini(path, "KOUSYU", "KOUSYU"), "");

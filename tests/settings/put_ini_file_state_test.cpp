@@ -28,8 +28,8 @@ class FileState : public testing::Test {
   bool Same_File_As_Before() const { return fs::equivalent(file_, witness_); }
 
   TempFolder folder_;
-  const fs::path file_ = folder_.path() / "pmd.ini";
-  const fs::path witness_ = folder_.path() / "witness";
+  const fs::path file_ = folder_.Path() / "pmd.ini";
+  const fs::path witness_ = folder_.Path() / "witness";
 };
 
 TEST_F(FileState, ReadOnlyFileIsLeftAlone) {
@@ -43,7 +43,7 @@ TEST_F(FileState, ReadOnlyFileIsLeftAlone) {
   EXPECT_EQ(fs::status(file_).permissions(), before);
   EXPECT_EQ(fs::status(file_).permissions() & fs::perms::owner_write, fs::perms::none);
   EXPECT_TRUE(Same_File_As_Before());
-  EXPECT_EQ(folder_.names(), (std::set<std::string>{"pmd.ini", "witness"}));
+  EXPECT_EQ(folder_.Names(), (std::set<std::string>{"pmd.ini", "witness"}));
 }
 
 struct StoredCase {
@@ -94,7 +94,7 @@ TEST_P(ModeKept, ReplacedFileHasTheOldMode) {
   Put_Ini(Utf8_Text(file_), "COMLEVEL", "LEVEL", "2");
   EXPECT_EQ(Read_Bytes(file_), New_Text);
   EXPECT_EQ(fs::status(file_).permissions(), GetParam());
-  EXPECT_EQ(folder_.names(), (std::set<std::string>{"pmd.ini", "witness"}));
+  EXPECT_EQ(folder_.Names(), (std::set<std::string>{"pmd.ini", "witness"}));
 }
 
 // Named by the mode in octal, as chmod writes it: Mode600, Mode660, Mode777.
@@ -131,8 +131,8 @@ const LinkCase Link_Cases[] = {
 class SymbolicLink : public testing::TestWithParam<LinkCase> {
  protected:
   TempFolder base_;
-  const fs::path program_ = base_.path() / "program";
-  const fs::path kept_ = base_.path() / "kept";
+  const fs::path program_ = base_.Path() / "program";
+  const fs::path kept_ = base_.Path() / "kept";
   const fs::path link_ = program_ / "pmd.ini";
   const fs::path real_ = kept_ / "real.ini";
 };
@@ -142,7 +142,7 @@ TEST_P(SymbolicLink, LinkStaysAndItsFileIsReplacedInItsOwnFolder) {
   fs::create_directory(program_);
   fs::create_directory(kept_);
   Write_Bytes(real_, Old_Text);
-  const fs::path pointed = c.absolute ? base_.path() / c.chain[0] : fs::path(c.chain[0]);
+  const fs::path pointed = c.absolute ? base_.Path() / c.chain[0] : fs::path(c.chain[0]);
   fs::create_symlink(pointed, link_);
   if (c.chain.size() > 1) fs::create_symlink(c.chain[1], kept_ / "hop.ini");
 
@@ -152,10 +152,10 @@ TEST_P(SymbolicLink, LinkStaysAndItsFileIsReplacedInItsOwnFolder) {
   EXPECT_EQ(fs::read_symlink(link_), pointed);
   EXPECT_EQ(Read_Bytes(real_), New_Text);
   EXPECT_EQ(Get_Ini(Utf8_Text(link_), "COMLEVEL", "LEVEL"), "2");
-  TempFolder::Names expected{"real.ini"};
+  TempFolder::NameSet expected{"real.ini"};
   if (c.chain.size() > 1) expected.insert("hop.ini");
   EXPECT_EQ(TempFolder::Names_In(kept_), expected);
-  EXPECT_EQ(TempFolder::Names_In(program_), TempFolder::Names{"pmd.ini"});
+  EXPECT_EQ(TempFolder::Names_In(program_), TempFolder::NameSet{"pmd.ini"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, SymbolicLink, testing::ValuesIn(Link_Cases),
@@ -163,34 +163,34 @@ INSTANTIATE_TEST_SUITE_P(Links, SymbolicLink, testing::ValuesIn(Link_Cases),
 
 TEST(DanglingLink, FileIsCreatedWhereTheLinkPoints) {
   TempFolder folder;
-  const fs::path link = folder.path() / "pmd.ini";
+  const fs::path link = folder.Path() / "pmd.ini";
   fs::create_symlink("real.ini", link);
   EXPECT_EQ(Get_Ini(Utf8_Text(link), "COMLEVEL", "LEVEL"), "");
   Put_Ini(Utf8_Text(link), "COMLEVEL", "LEVEL", "2");
   EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(Read_Bytes(folder.path() / "real.ini"), "[COMLEVEL]\r\nLEVEL=2\r\n");
-  EXPECT_EQ(folder.names(), (std::set<std::string>{"pmd.ini", "real.ini"}));
+  EXPECT_EQ(Read_Bytes(folder.Path() / "real.ini"), "[COMLEVEL]\r\nLEVEL=2\r\n");
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"pmd.ini", "real.ini"}));
 }
 
 TEST(DanglingLink, IntoAMissingFolderChangesNothing) {
   TempFolder folder;
-  const fs::path link = folder.path() / "pmd.ini";
+  const fs::path link = folder.Path() / "pmd.ini";
   fs::create_symlink("gone/real.ini", link);
   Put_Ini(Utf8_Text(link), "COMLEVEL", "LEVEL", "2");
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(fs::read_symlink(link), "gone/real.ini");
-  EXPECT_EQ(folder.names(), std::set<std::string>{"pmd.ini"});
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"pmd.ini"});
 }
 
 TEST(DanglingLink, LoopOfLinksChangesNothing) {
   TempFolder folder;
-  const fs::path link = folder.path() / "pmd.ini";
+  const fs::path link = folder.Path() / "pmd.ini";
   fs::create_symlink("other.ini", link);
-  fs::create_symlink("pmd.ini", folder.path() / "other.ini");
+  fs::create_symlink("pmd.ini", folder.Path() / "other.ini");
   Put_Ini(Utf8_Text(link), "COMLEVEL", "LEVEL", "2");
   EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_TRUE(fs::is_symlink(folder.path() / "other.ini"));
-  EXPECT_EQ(folder.names(), (std::set<std::string>{"other.ini", "pmd.ini"}));
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / "other.ini"));
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"other.ini", "pmd.ini"}));
 }
 #endif
 

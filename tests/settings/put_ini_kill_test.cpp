@@ -140,7 +140,7 @@ class Writer {
 
 TEST(PutIniKill, FileStaysWholeWhenTheWriterIsKilled) {
   TempFolder folder;
-  const std::string path = folder.file("pmd.ini");
+  const std::string path = folder.File("pmd.ini");
   Write_Bytes(path, Settings_With_Level('1'));
   std::set<std::string> whole;
   for (char level = '1'; level <= '5'; ++level) whole.insert(Settings_With_Level(level));
@@ -170,7 +170,7 @@ TEST(PutIniKill, FileStaysWholeWhenTheWriterIsKilled) {
 
 TEST(PutIniLargeFile, TenMegabytesAreReadAndKept) {
   TempFolder folder;
-  const std::string path = folder.file("pmd.ini");
+  const std::string path = folder.File("pmd.ini");
   const std::string filler = "; " + std::string(10 * 1024 * 1024, '#') + "\n";
   Write_Bytes(path, filler + "[KOUSYU]\nKOUSYU=1\n");
   EXPECT_EQ(Get_Ini(path, "KOUSYU", "KOUSYU"), "1");

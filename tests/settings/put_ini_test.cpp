@@ -58,12 +58,12 @@ class PutIniCases : public testing::TestWithParam<WriteCase> {
 
 TEST_P(PutIniCases, WritesExactlyThisText) {
   const WriteCase& c = GetParam();
-  const std::string path = folder_.file("pmd.ini");
+  const std::string path = folder_.File("pmd.ini");
   if (c.before) Write_Bytes(path, *c.before);
   Put_Ini(path, c.section, c.key, c.value);
   EXPECT_EQ(Read_Bytes(path), c.after);
   EXPECT_EQ(Get_Ini(path, c.section, c.key), c.value);
-  EXPECT_EQ(folder_.names(), std::set<std::string>{"pmd.ini"});
+  EXPECT_EQ(folder_.Names(), std::set<std::string>{"pmd.ini"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PutIniCases, testing::ValuesIn(Write_Cases),
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Files, PutIniCases, testing::ValuesIn(Write_Cases),
 
 TEST(PutIni, KeepsBinaryJunkAndAddsTheValue) {
   TempFolder folder;
-  const std::string path = folder.file("pmd.ini");
+  const std::string path = folder.File("pmd.ini");
   std::string junk;
   for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 37 + 11) % 256);
   Write_Bytes(path, junk);
@@ -82,7 +82,7 @@ TEST(PutIni, KeepsBinaryJunkAndAddsTheValue) {
 
 TEST(PutIni, StoresALongValueWholeThatReadsBackCut) {
   TempFolder folder;
-  const std::string path = folder.file("pmd.ini");
+  const std::string path = folder.File("pmd.ini");
   const std::string value = std::string(1023, 'a') + std::string(3977, 'b');
   Put_Ini(path, "A", "K", value);
   EXPECT_EQ(Read_Bytes(path), "[A]\r\nK=" + value + "\r\n");

@@ -27,8 +27,8 @@ class SettingsPlace : public testing::Test {
   void Make_Program_Folder_Read_Only() { fs::permissions(program_, Read_Only_Folder); }
 
   TempFolder base_;
-  const fs::path program_ = base_.path() / "program";
-  const fs::path home_ = base_.path() / "home";
+  const fs::path program_ = base_.Path() / "program";
+  const fs::path home_ = base_.Path() / "home";
   const fs::path user_ = home_ / ".config" / "pairmind";
 };
 
@@ -60,7 +60,7 @@ TEST_F(SettingsPlace, ReadOnlyProgramFolderUsesThePlayersFolder) {
   EXPECT_EQ(fs::last_write_time(user_ / "pmd.ini"), saved);
   EXPECT_EQ(Get_Ini(path, "COMLEVEL", "LEVEL"), "5");
   EXPECT_EQ(Get_Ini(path, "KOUSYU", "KOUSYU"), "1");
-  EXPECT_EQ(TempFolder::Names_In(user_), TempFolder::Names{"pmd.ini"});
+  EXPECT_EQ(TempFolder::Names_In(user_), TempFolder::NameSet{"pmd.ini"});
   EXPECT_TRUE(TempFolder::Names_In(program_).empty());
 }
 
@@ -76,7 +76,7 @@ TEST_F(SettingsPlace, ReadOnlyProgramFolderWithAFileKeepsUsingIt) {
   // A Save cannot replace a file in a folder that cannot be written: it stays as it was.
   Put_Ini(path, "COMLEVEL", "LEVEL", "2");
   EXPECT_EQ(Read_Bytes(program_ / "pmd.ini"), saved);
-  EXPECT_EQ(TempFolder::Names_In(program_), TempFolder::Names{"pmd.ini"});
+  EXPECT_EQ(TempFolder::Names_In(program_), TempFolder::NameSet{"pmd.ini"});
   EXPECT_TRUE(TempFolder::Names_In(home_).empty());
 }
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-GameFixture::GameFixture() { platform.folder = folder.text(); }
+GameFixture::GameFixture() { platform.folder = folder.Text(); }
 
 void GameFixture::Start_Up() {
   platform.fallback.emplace(20261222);

@@ -11,8 +11,8 @@ std::string NullView::Get_Caption(Element e) {
 }
 
 // The program's end leaves the rules by an exception, so that a caller can start afresh.
-void HeadlessPlatform::endProgram() { throw 0; }
+void HeadlessPlatform::End_Program() { throw 0; }
 
-double HeadlessPlatform::randomFraction() {
+double HeadlessPlatform::Random_Fraction() {
   return std::uniform_real_distribution<double>(0, 1)(rng_);
 }

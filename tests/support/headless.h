@@ -30,16 +30,16 @@ class NullView : public TableView {
 class HeadlessPlatform : public Platform {
  public:
   explicit HeadlessPlatform(std::string folder) : folder_(std::move(folder)) {}
-  void pause(int) override { ++pauses; }
-  void pumpEvents() override {}
-  Answer ask(const std::string&, const std::string&, Buttons) override { return Answer::Yes; }
-  [[noreturn]] void endProgram() override;
-  bool previousInstance() override { return false; }
-  std::string programFolder() override { return folder_; }
-  bool fileTest(const std::string&) override { return true; }
-  std::string userSettingsFolder() override { return {}; }
-  void seedRandom() override { rng_.seed(1); }
-  double randomFraction() override;
+  void Pause(int) override { ++pauses; }
+  void Pump_Events() override {}
+  Answer Ask(const std::string&, const std::string&, Buttons) override { return Answer::Yes; }
+  [[noreturn]] void End_Program() override;
+  bool Previous_Instance() override { return false; }
+  std::string Program_Folder() override { return folder_; }
+  bool File_Test(const std::string&) override { return true; }
+  std::string User_Settings_Folder() override { return {}; }
+  void Seed_Random() override { rng_.seed(1); }
+  double Random_Fraction() override;
 
   long pauses = 0;
 

@@ -11,33 +11,33 @@ UnscriptedDraw::UnscriptedDraw(int draws)
 
 #include "settings/utf8_path.h"
 
-void ScriptedPlatform::pause(int ms) { trace_.push_back("pause " + std::to_string(ms)); }
+void ScriptedPlatform::Pause(int ms) { trace_.push_back("pause " + std::to_string(ms)); }
 
-void ScriptedPlatform::pumpEvents() {
+void ScriptedPlatform::Pump_Events() {
   trace_.push_back("pump");
   if (on_pump) on_pump();
 }
 
-Answer ScriptedPlatform::ask(const std::string& prompt, const std::string& title, Buttons buttons) {
+Answer ScriptedPlatform::Ask(const std::string& prompt, const std::string& title, Buttons buttons) {
   trace_.push_back("ask [" + title + "] " + prompt + (buttons == Buttons::Ok ? " (OK)" : ""));
   if (buttons == Buttons::Ok) return Answer::Ok;
   if (answers.empty() && answerer) return answerer(prompt);
   return Next_Scripted_Answer(answers, prompt);
 }
 
-void ScriptedPlatform::endProgram() {
+void ScriptedPlatform::End_Program() {
   trace_.push_back("end");
   throw ProgramEnded{};
 }
 
-bool ScriptedPlatform::fileTest(const std::string& path) {
+bool ScriptedPlatform::File_Test(const std::string& path) {
   const std::filesystem::path file = Utf8_Path(path);
   trace_.push_back("file test " + Utf8_Text(file.filename()));
   std::error_code ec;
   return std::filesystem::is_regular_file(file, ec);
 }
 
-double ScriptedPlatform::randomFraction() {
+double ScriptedPlatform::Random_Fraction() {
   ++draws_;
   // Runs of draws are logged as one entry with their count, so traces stay readable.
   const std::string prefix = "draws ";

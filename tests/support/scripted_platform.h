@@ -11,7 +11,7 @@
 #include "platform/platform.h"
 #include "tests/support/trace.h"
 
-// Thrown by endProgram, so a test sees that nothing after the end of the program ran.
+// Thrown by End_Program, so a test sees that nothing after the end of the program ran.
 struct ProgramEnded {};
 
 // Thrown by a draw past the end of the script (with no fallback): a loop that draws for ever
@@ -24,16 +24,16 @@ class ScriptedPlatform : public Platform {
  public:
   explicit ScriptedPlatform(Trace& trace) : trace_(trace) {}
 
-  void pause(int ms) override;
-  void pumpEvents() override;
-  Answer ask(const std::string& prompt, const std::string& title, Buttons buttons) override;
-  [[noreturn]] void endProgram() override;
-  bool previousInstance() override { return another_copy_running; }
-  std::string programFolder() override { return folder; }
-  bool fileTest(const std::string& path) override;
-  std::string userSettingsFolder() override { return user_folder; }
-  void seedRandom() override { trace_.push_back("seed"); }
-  double randomFraction() override;
+  void Pause(int ms) override;
+  void Pump_Events() override;
+  Answer Ask(const std::string& prompt, const std::string& title, Buttons buttons) override;
+  [[noreturn]] void End_Program() override;
+  bool Previous_Instance() override { return another_copy_running; }
+  std::string Program_Folder() override { return folder; }
+  bool File_Test(const std::string& path) override;
+  std::string User_Settings_Folder() override { return user_folder; }
+  void Seed_Random() override { trace_.push_back("seed"); }
+  double Random_Fraction() override;
 
   // The fraction that makes a draw of 1..N give k.
   static double Draw(int k, int N) { return (k - 0.5) / N; }

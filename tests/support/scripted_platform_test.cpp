@@ -12,10 +12,10 @@ TEST(ScriptedPlatformDraws, GivesTheScriptInOrderThenStopsWithTheDrawsNumber) {
   Trace trace;
   ScriptedPlatform platform(trace);
   platform.fractions = {0.25, 0.5};
-  EXPECT_EQ(platform.randomFraction(), 0.25);
-  EXPECT_EQ(platform.randomFraction(), 0.5);
+  EXPECT_EQ(platform.Random_Fraction(), 0.25);
+  EXPECT_EQ(platform.Random_Fraction(), 0.5);
   try {
-    platform.randomFraction();
+    platform.Random_Fraction();
     ADD_FAILURE() << "a draw past the script returned";
   } catch (const UnscriptedDraw& stop) {
     EXPECT_STREQ(stop.what(),
@@ -29,9 +29,9 @@ TEST(ScriptedPlatformDraws, FallsBackToItsGeneratorOnceTheScriptHasRunOut) {
   ScriptedPlatform platform(trace);
   platform.fractions = {0.75};
   platform.fallback.emplace(5);
-  EXPECT_EQ(platform.randomFraction(), 0.75);
+  EXPECT_EQ(platform.Random_Fraction(), 0.75);
   for (int i = 0; i < 100; ++i) {
-    const double r = platform.randomFraction();
+    const double r = platform.Random_Fraction();
     EXPECT_GE(r, 0.0);
     EXPECT_LT(r, 1.0);
   }

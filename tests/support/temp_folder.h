@@ -38,17 +38,17 @@ class TempFolder {
     fs::remove_all(path_, ignored);
   }
 
-  const fs::path& path() const { return path_; }
+  const fs::path& Path() const { return path_; }
   // The path of name in the folder as the program carries paths: UTF-8 text.
-  std::string file(const std::string& name) const { return Utf8_Text(path_ / Utf8_Path(name)); }
-  std::string text() const { return Utf8_Text(path_); }
+  std::string File(const std::string& name) const { return Utf8_Text(path_ / Utf8_Path(name)); }
+  std::string Text() const { return Utf8_Text(path_); }
 
-  using Names = std::set<std::string>;
+  using NameSet = std::set<std::string>;
 
   // The names in the folder, to show that no temporary file was left behind.
-  Names names() const { return Names_In(path_); }
-  static Names Names_In(const fs::path& folder) {
-    Names names;
+  NameSet Names() const { return Names_In(path_); }
+  static NameSet Names_In(const fs::path& folder) {
+    NameSet names;
     for (const auto& entry : fs::directory_iterator(folder)) {
       names.insert(Utf8_Text(entry.path().filename()));
     }

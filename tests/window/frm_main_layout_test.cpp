@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, AfterLoadBoardShowsBacksAndThePromptWaits) {
   EXPECT_EQ(Count_Colour(board, board.rect(), QColor(0, 255, 0)), 0) << "green left on the board";
   EXPECT_EQ(Child<QLabel>("Lbl_Msg").text(), QString::fromUtf8(Prompt_Waiting));
   EXPECT_FALSE(Board().isEnabled());
-  std::ifstream ini(platform.programFolder() + "/pmd.ini");
+  std::ifstream ini(platform.Program_Folder() + "/pmd.ini");
   EXPECT_TRUE(ini.good()) << "the settings file was not made";
 }
 
@@ -179,10 +179,10 @@ class ExposureAtSeed : public WindowTestPlatform {
   int seeds = 0;
   bool exposed_at_seed = false;
 
-  void seedRandom() override {
+  void Seed_Random() override {
     ++seeds;
     exposed_at_seed = window->windowHandle() != nullptr && window->windowHandle()->isExposed();
-    WindowTestPlatform::seedRandom();
+    WindowTestPlatform::Seed_Random();
   }
 };
 

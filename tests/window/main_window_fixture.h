@@ -25,7 +25,7 @@ class MainWindowTest : public testing::Test {
 
   void SetUp() override {
     if (!Opening_Side().empty()) {
-      std::ofstream(platform.programFolder() + "/pmd.ini")
+      std::ofstream(platform.Program_Folder() + "/pmd.ini")
           << "[COMLEVEL]\r\nLEVEL=3\r\n[KOUSYU]\r\nKOUSYU=" << Opening_Side() << "\r\n";
     }
     window.Form_Load();

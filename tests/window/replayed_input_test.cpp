@@ -24,8 +24,8 @@ namespace {
 // The test platform, but with the program's own modal message boxes.
 class MessageBoxPlatform : public WindowTestPlatform {
  public:
-  Answer ask(const std::string& prompt, const std::string& title, Buttons buttons) override {
-    return QtPlatform::ask(prompt, title, buttons);
+  Answer Ask(const std::string& prompt, const std::string& title, Buttons buttons) override {
+    return QtPlatform::Ask(prompt, title, buttons);
   }
 };
 
@@ -107,7 +107,7 @@ class ReplayedInputTest : public testing::TestWithParam<ReplayCase> {
  protected:
   void SetUp() override {
     if (GetParam().computer_opens) {
-      std::ofstream(platform.programFolder() + "/pmd.ini")
+      std::ofstream(platform.Program_Folder() + "/pmd.ini")
           << "[COMLEVEL]\r\nLEVEL=3\r\n[KOUSYU]\r\nKOUSYU=1\r\n";
     }
     window.Form_Load();

@@ -17,12 +17,12 @@ constexpr double Test_Pause_Scale = 0.001;
 
 WindowTestPlatform::WindowTestPlatform() : QtPlatform(Test_Pause_Scale) {}
 
-void WindowTestPlatform::pause(int ms) {
+void WindowTestPlatform::Pause(int ms) {
   if (on_pause) on_pause();
-  QtPlatform::pause(ms);
+  QtPlatform::Pause(ms);
 }
 
-Answer WindowTestPlatform::ask(const std::string& prompt, const std::string& title,
+Answer WindowTestPlatform::Ask(const std::string& prompt, const std::string& title,
                                Buttons buttons) {
   questions.push_back({prompt, title, buttons});
   if (on_ask) on_ask();
@@ -30,18 +30,18 @@ Answer WindowTestPlatform::ask(const std::string& prompt, const std::string& tit
   return Next_Scripted_Answer(answers, prompt);
 }
 
-void WindowTestPlatform::endProgram() {
+void WindowTestPlatform::End_Program() {
   std::fflush(nullptr);
   std::_Exit(Ended_Code);
 }
 
-std::string WindowTestPlatform::programFolder() { return folder_.path().toStdString(); }
+std::string WindowTestPlatform::Program_Folder() { return folder_.path().toStdString(); }
 
 // Inside the test's own folder, so that no test touches the player's real settings.
-std::string WindowTestPlatform::userSettingsFolder() {
+std::string WindowTestPlatform::User_Settings_Folder() {
   return folder_.filePath(QStringLiteral("per-user")).toStdString();
 }
 
-double WindowTestPlatform::randomFraction() {
+double WindowTestPlatform::Random_Fraction() {
   return static_cast<double>(random_() >> 11) * 0x1.0p-53;
 }

@@ -24,14 +24,14 @@ class WindowTestPlatform : public QtPlatform {
 
   WindowTestPlatform();
 
-  void pause(int ms) override;
-  Answer ask(const std::string& prompt, const std::string& title, Buttons buttons) override;
-  [[noreturn]] void endProgram() override;
-  bool previousInstance() override { return false; }
-  std::string programFolder() override;
-  std::string userSettingsFolder() override;
-  void seedRandom() override { random_.seed(Fixed_Seed); }
-  double randomFraction() override;
+  void Pause(int ms) override;
+  Answer Ask(const std::string& prompt, const std::string& title, Buttons buttons) override;
+  [[noreturn]] void End_Program() override;
+  bool Previous_Instance() override { return false; }
+  std::string Program_Folder() override;
+  std::string User_Settings_Folder() override;
+  void Seed_Random() override { random_.seed(Fixed_Seed); }
+  double Random_Fraction() override;
 
   std::vector<Question> questions;
   std::deque<Answer> answers;
