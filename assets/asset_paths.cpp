@@ -1,4 +1,4 @@
-// Resource paths of the compiled-in pictures (see assets.qrc).
+// Resource paths of the compiled-in pictures (qt_add_resources in assets/CMakeLists.txt).
 #include "assets/asset_paths.h"
 
 namespace Asset_Paths {

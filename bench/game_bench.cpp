@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/game.h"
-#include "tests/support/player_bot.h"
 #include "tests/support/headless.h"
+#include "tests/support/player_bot.h"
 
 namespace {
 

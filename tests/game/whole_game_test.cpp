@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/invariants.h"
-#include "tests/support/player_bot.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/player_bot.h"
 
 namespace {
 
