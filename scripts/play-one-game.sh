@@ -58,8 +58,8 @@ question_open() {
 # The rank a face-up cell shows, as a digest of its index's rank glyph with the ink made black,
 # so that cards of equal rank in any suit give the same digest.
 rank_of() {
-  local c=$(($1 % 13)) r=$(($1 / 13))
-  local at="+$(dev $((4 + c * 51 + 2)))+$(dev $((36 + r * 76 + 3)))"
+  local c=$(($1 % 13)) r=$(($1 / 13)) at
+  at="+$(dev $((4 + c * 51 + 2)))+$(dev $((36 + r * 76 + 3)))"
   convert "$work/table.png" -crop "$((6 * scale))x$((9 * scale))$at" +repage \
     -fill black +opaque white gray:- | md5sum | cut -c1-12
 }
@@ -73,13 +73,16 @@ remember() {  # the faces now up, and forgets taken cells
     esac
   done
 }
-press() { click $((4 + $1 % 13 * 51 + 25)) $((36 + $1 / 13 * 76 + 38)); }
+press() {
+  local column=$(($1 % 13)) row=$(($1 / 13))
+  click $((4 + column * 51 + 25)) $((36 + row * 76 + 38))
+}
 # A face-down cell: one whose rank is seen as $1 if there is one, else one not seen yet, else any;
 # never $2.
 pick() {
   local i want=$1 not=$2 unseen=() backs=()
   for ((i = 0; i < 52; i++)); do
-    [ "${state:i:1}" = b ] && [ "$i" != "$not" ] || continue
+    if [ "${state:i:1}" != b ] || [ "$i" = "$not" ]; then continue; fi
     if [ -n "$want" ] && [ "${seen[$i]:-}" = "$want" ]; then echo "$i"; return; fi
     backs+=("$i")
     [ -z "${seen[$i]:-}" ] && unseen+=("$i")

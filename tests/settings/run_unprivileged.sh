@@ -6,8 +6,8 @@ set -u
 program=$1
 filter=$2
 case $program in
-  *.exe) runner=wine ;;
-  *) runner=env ;;
+  *.exe) runner="wine" ;;
+  *) runner="env" ;;
 esac
 if [ "$(id -u)" -ne 0 ]; then
   exec $runner "$program" --gtest_filter="$filter"

@@ -7,6 +7,38 @@
 # temporary folder after a pass. The script starts its own X server with xvfb-run.
 set -uo pipefail
 
+# Every place the soak clicks or reads, in pixels, as "x y width height": the table window's in
+# its client area, the settings dialog's in its client area (inside its 1-pixel border), the
+# About box's from its top left. A place to click takes a random point inside it.
+declare -rA PLACES=(
+  [board]="4 36 663 304"          # Pic_DispCards
+  [prompt]="6 6 349 25"           # Lbl_Msg inside its frame
+  [restart]="362 6 85 21"         # Cmd_Restart, 2 pixels inside its edge
+  [setup]="454 6 85 21"           # Cmd_Setup
+  [quit]="546 6 85 21"            # Cmd_Quit
+  [ver]="638 6 33 21"             # Cmd_Ver
+  [buttons]="360 4 313 25"        # Cmd_Restart to Cmd_Quit, read for their enabled states
+  [restart_caption]="374 9 60 15" # the part of each caption that turns grey when disabled
+  [setup_caption]="466 9 60 15"
+  [quit_caption]="558 9 60 15"
+  [box_row]="150 210 381 66"      # where a question box centred on the table has its buttons
+  [wind_down_press]="30 60 1 1"   # a board press that hands the turn on
+  [level_1]="30 92 1 1"           # Opt_Commlevel(1); each next level 20 pixels lower
+  [side_0]="30 224 1 1"           # Opt_Sente(0); Opt_Sente(1) 20 pixels lower
+  [option_spacing]="0 20 0 0"   # from one option button of a group to the next
+  [name_box]="40 42 1 1"          # Txt_PlayerName
+  [save]="100 276 1 1"            # Cmd_Save
+  [cancel]="176 276 1 1"          # Cmd_Cancel
+  [about_close]="312 140 1 1"     # the About box's cmd_Close
+)
+# PX, PY, PW and PH become the place called $1.
+place() { read -r PX PY PW PH <<<"${PLACES[$1]}"; }
+# PX and PY become a random point of the place called $1.
+somewhere_in() {
+  place "$1"
+  PX=$((PX + RANDOM % PW)) PY=$((PY + RANDOM % PH))
+}
+
 if [ -z "${PAIRMIND_SOAK_STARTED_MS:-}" ]; then
   t=${EPOCHREALTIME//[.,]/}
   export PAIRMIND_SOAK_STARTED_MS=$((10#$t / 1000))
@@ -21,8 +53,10 @@ program=$(realpath "$1")
 ping_tool=$(realpath "$2")
 close_tool=$(realpath "$3")
 soak_seconds=${SOAK_SECONDS:-120}
-[[ $soak_seconds =~ ^[0-9]+$ ]] && ((soak_seconds >= 20)) ||
-  { echo "SOAK_SECONDS must be a whole number of at least 20" >&2; exit 2; }
+if ! [[ $soak_seconds =~ ^[0-9]+$ ]] || ((soak_seconds < 20)); then
+  echo "SOAK_SECONDS must be a whole number of at least 20" >&2
+  exit 2
+fi
 seed=${SOAK_SEED:-$((RANDOM * 32768 + RANDOM))}
 RANDOM=$seed
 
@@ -65,7 +99,8 @@ name_letters=abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789
 notes=()
 # Presses on the board keep out of the row where the question boxes, centred on the table,
 # have their buttons, so that a box that opens just as a press is sent cannot be answered by it.
-band_x1=150 band_x2=530 band_y1=210 band_y2=275
+place box_row
+band_x1=$PX band_x2=$((PX + PW - 1)) band_y1=$PY band_y2=$((PY + PH - 1))
 
 log() {
   clock
@@ -251,7 +286,8 @@ launch() {
     backs=$(board_digest)
     wait_a=$(prompt_digest)
     local colours
-    colours=$(import -window root -crop "349x25+$((X + 6))+$((Y + 6))" +repage png:- |
+    place prompt
+    colours=$(import -window root -crop "${PW}x$PH+$((X + PX))+$((Y + PY))" +repage png:- |
       convert png:- -format %k info:)
     ((colours > 2)) || fail "the prompt is empty after start-up"
   else
@@ -269,7 +305,8 @@ start_game() {
     via=alt+s
     access_key s
   else
-    press_client $((362 + RANDOM % 85)) $((6 + RANDOM % 21)) 1
+    somewhere_in restart
+    press_client "$PX" "$PY" 1
     ((events++)) || true
   fi
   log "start by $via"
@@ -301,7 +338,8 @@ close_window() {
 press_board() {
   local bx by button=1 modifier=
   while :; do
-    bx=$((4 + RANDOM % 663)) by=$((36 + RANDOM % 304))
+    somewhere_in board
+    bx=$PX by=$PY
     ((bx < band_x1 || bx > band_x2 || by < band_y1 || by > band_y2)) && break
   done
   case $((RANDOM % 10)) in 7 | 8) button=3 ;; 9) button=2 ;; esac
@@ -311,7 +349,8 @@ press_board() {
   fi
   press_client "$bx" "$by" "$button" "$modifier"
   ((events++)) || true
-  last_event="a board press at ($((bx - 4)),$((by - 36))) button $button${modifier:+ with $modifier}"
+  place board
+  last_event="a board press at ($((bx - PX)),$((by - PY))) button $button${modifier:+ with $modifier}"
   if ((RANDOM % 20 == 0)); then
     press_client "$bx" "$by" "$button" "$modifier"
     ((events++)) || true
@@ -320,12 +359,8 @@ press_board() {
 }
 
 click_button() {
-  case $1 in
-    restart) press_client $((362 + RANDOM % 85)) $((6 + RANDOM % 21)) 1 ;;
-    setup) press_client $((454 + RANDOM % 85)) $((6 + RANDOM % 21)) 1 ;;
-    quit) press_client $((546 + RANDOM % 85)) $((6 + RANDOM % 21)) 1 ;;
-    ver) press_client $((638 + RANDOM % 33)) $((6 + RANDOM % 21)) 1 ;;
-  esac
+  somewhere_in "$1"
+  press_client "$PX" "$PY" 1
   ((events++)) || true
   last_event="a click on $1"
 }
@@ -436,7 +471,8 @@ wind_down() {
       ((i < 40)) || fail "no question within 2 s after a click on the enabled quit button"
       ping_after "$last_event"
     else
-      press_client 30 60 1
+      place wind_down_press
+      press_client "$PX" "$PY" 1
       ((events++)) || true
       log "wind-down: a board press (buttons $BUTTONS)"
       ping_after "a board press in the wind-down"

@@ -1,6 +1,8 @@
 # The soak's answers to the program's windows: the three question boxes, the settings dialog
 # and the About box. Sourced by pairmind_soak.sh, whose counters and checks these update.
 # shellcheck shell=bash
+# The soak's state (pid, phase, waiting, the counters) is set and read by pairmind_soak.sh.
+# shellcheck disable=SC2034,SC2154
 
 # Percentages of Yes: the abort and quit questions mostly go on playing, the play-again
 # question mostly plays again; between games a quit costs no game, so it is taken more often.
@@ -116,20 +118,27 @@ work_settings() {
         # Mostly the strong levels: a computer that remembers well ends a game sooner.
         pick 5 5 5 5 4 4 4 3 2 1
         choice=$PICKED
-        click_screen $((cx + 30)) $((cy + 92 + 20 * (choice - 1)))
+        place option_spacing
+        local step=$PY
+        place level_1
+        click_screen $((cx + PX)) $((cy + PY + step * (choice - 1)))
         level=$choice
         log "settings: level $choice"
         ;;
       3 | 4)
         choice=$((RANDOM % 100 < 30))
-        click_screen $((cx + 30)) $((cy + 224 + 20 * choice))
+        place option_spacing
+        local step=$PY
+        place side_0
+        click_screen $((cx + PX)) $((cy + PY + step * choice))
         side=$choice
         log "settings: side $choice"
         ;;
       5)
         local name=""
         for ((i = RANDOM % 10 + 1; i > 0; i--)); do name+=${name_letters:RANDOM % ${#name_letters}:1}; done
-        click_screen $((cx + 40)) $((cy + 42))
+        place name_box
+        click_screen $((cx + PX)) $((cy + PY))
         keys ctrl+a
         xdotool type --delay 5 "$name"
         log "settings: name $name"
@@ -145,12 +154,14 @@ work_settings() {
     window_visible "$dialog" || fail "Esc closed the settings dialog"
   fi
   if ((RANDOM % 2)); then
-    click_screen $((cx + 100)) $((cy + 276))
+    place save
+    click_screen $((cx + PX)) $((cy + PY))
     expected_level=$level expected_side=$side
     ((settings_saved++)) || true
     log "settings: Save (level $level, side $side)"
   else
-    click_screen $((cx + 176)) $((cy + 276))
+    place cancel
+    click_screen $((cx + PX)) $((cy + PY))
     # Cancel puts back the level and side of the opening, which are the last saved ones.
     level=$expected_level side=$expected_side
     log "settings: Cancel"
@@ -175,7 +186,8 @@ work_about() {
     sleep 0.3
     ping_after "the About box staying open"
   done
-  click_screen $((WX + 312)) $((WY + 140))
+  place about_close
+  click_screen $((WX + PX)) $((WY + PY))
   ((events++)) || true
   log "About box: 閉じる"
   expect_gone "$box" "the About box stayed open 2 s after 閉じる"

@@ -1,6 +1,8 @@
 # The soak's view of the X screen: the program's windows, real input at client coordinates, and
 # digests of what the table shows. Sourced by pairmind_soak.sh, which sets pid, main, X and Y.
 # shellcheck shell=bash
+# What these set (NOW, WNAME, BUTTONS, ...) is read by pairmind_soak.sh, which sets what they read.
+# shellcheck disable=SC2034,SC2154
 
 # NOW becomes the time in milliseconds, without starting a process.
 clock() {
@@ -60,12 +62,19 @@ keys() { xdotool key "$@"; }
 client_digest() {
   import -window root -crop "$3x$4+$((X + $1))+$((Y + $2))" rgb:- 2>/dev/null | md5sum | cut -c1-32
 }
-prompt_digest() { client_digest 6 6 349 25; }
-board_digest() { client_digest 4 36 663 304; }
+prompt_digest() {
+  place prompt
+  client_digest "$PX" "$PY" "$PW" "$PH"
+}
+board_digest() {
+  place board
+  client_digest "$PX" "$PY" "$PW" "$PH"
+}
 
 # Pixels of pure green on the board: the table colour of a cell that shows no card.
 board_green() {
-  import -window root -crop "663x304+$((X + 4))+$((Y + 36))" +repage png:- 2>/dev/null |
+  place board
+  import -window root -crop "${PW}x$PH+$((X + PX))+$((Y + PY))" +repage png:- 2>/dev/null |
     convert png:- -format %c histogram:info:- | sed -n 's/^ *\([0-9]*\):.*#00FF00.*/\1/p' | head -1
 }
 
@@ -94,7 +103,14 @@ locate_box_buttons() {
 # BUTTONS becomes three digits for Cmd_Restart, Cmd_Setup and Cmd_Quit: 1 where the button is
 # enabled. An enabled caption is drawn in black, a disabled one in grey.
 read_buttons() {
-  BUTTONS=$(import -window root -crop "313x25+$((X + 360))+$((Y + 4))" +repage miff:- 2>/dev/null |
-    convert miff:- \( -clone 0 -crop 60x15+14+5 +repage \) \( -clone 0 -crop 60x15+106+5 +repage \) \
-      \( -clone 0 -crop 60x15+198+5 +repage \) -delete 0 -format '%[fx:minima.intensity<0.4?1:0]' info:)
+  local strip_x strip_y crops=() name
+  place buttons
+  strip_x=$PX strip_y=$PY
+  for name in restart_caption setup_caption quit_caption; do
+    place "$name"
+    crops+=(\( -clone 0 -crop "${PW}x$PH+$((PX - strip_x))+$((PY - strip_y))" +repage \))
+  done
+  place buttons
+  BUTTONS=$(import -window root -crop "${PW}x$PH+$((X + PX))+$((Y + PY))" +repage miff:- 2>/dev/null |
+    convert miff:- "${crops[@]}" -delete 0 -format '%[fx:minima.intensity<0.4?1:0]' info:)
 }
