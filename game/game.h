@@ -65,12 +65,12 @@ class Game : public SettingsRules {
   static constexpr int Pause_Ms = 1000;
 
   // The level and side in force when the settings dialog opened, which its Cancel puts back.
-  struct Option_Snapshot {
+  struct OptionSnapshot {
     std::int16_t Com_Level;
     std::int16_t Kousyu;
     std::int16_t Com_Turn;
   };
-  std::optional<Option_Snapshot> At_Option_Load_;
+  std::optional<OptionSnapshot> at_option_load_;
 
   Module1& t_;
   TableView& view_;

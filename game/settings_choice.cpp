@@ -10,7 +10,7 @@
 #include "settings/settings_keys.h"
 
 OptionValues Game::Option_Load() {
-  At_Option_Load_ = Option_Snapshot{t_.Com_Level, t_.Kousyu, t_.Com_Turn};
+  at_option_load_ = OptionSnapshot{t_.Com_Level, t_.Kousyu, t_.Com_Turn};
   return {view_.Get_Caption(Element::Lbl_PlayerName), t_.Com_Level, t_.Kousyu};
 }
 
@@ -28,16 +28,16 @@ void Game::Cmd_Save_Click(const std::string& Player_Name) {
   view_.Set_Caption(Element::Lbl_ComName, Com_Name_Text(level));
   Put_Ini(t_.Ini_File, Level_Section, Level_Key, level);
   Put_Ini(t_.Ini_File, Side_Section, Side_Key, std::to_string(t_.Kousyu));
-  At_Option_Load_.reset();
+  at_option_load_.reset();
 }
 
 // A click takes effect at once, so that Save stores what is ticked; Cancel undoes it, or the
 // next game would play a level and a side that neither the label nor the file shows.
 void Game::Cmd_Cancel_Click() {
-  if (At_Option_Load_) {
-    t_.Com_Level = At_Option_Load_->Com_Level;
-    t_.Kousyu = At_Option_Load_->Kousyu;
-    t_.Com_Turn = At_Option_Load_->Com_Turn;
+  if (at_option_load_) {
+    t_.Com_Level = at_option_load_->Com_Level;
+    t_.Kousyu = at_option_load_->Kousyu;
+    t_.Com_Turn = at_option_load_->Com_Turn;
   }
-  At_Option_Load_.reset();
+  at_option_load_.reset();
 }
