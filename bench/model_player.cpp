@@ -23,8 +23,8 @@ std::pair<int, int> ModelPlayer::Next_Press(const TableSight& sight) {
 ModelPlayer::Cell ModelPlayer::First_Card(const TableSight& sight) {
   // A known pair: the earliest cell in reading order whose rank is remembered once more.
   std::array<Cell, 14> seen{};
-  for (int y = 1; y <= 4; ++y) {
-    for (int x = 1; x <= 13; ++x) {
+  for (int y = 1; y <= Board_Rows; ++y) {
+    for (int x = 1; x <= Board_Columns; ++x) {
       const int rank = Known(x, y);
       if (rank == 0 || sight.Cell(x, y) != TableSight::Back) continue;
       if (seen[static_cast<std::size_t>(rank)].first != 0) {
@@ -38,8 +38,8 @@ ModelPlayer::Cell ModelPlayer::First_Card(const TableSight& sight) {
 
 ModelPlayer::Cell ModelPlayer::Second_Card(const TableSight& sight) {
   Cell first{0, 0};
-  for (int y = 1; y <= 4 && first.first == 0; ++y) {
-    for (int x = 1; x <= 13; ++x) {
+  for (int y = 1; y <= Board_Rows && first.first == 0; ++y) {
+    for (int x = 1; x <= Board_Columns; ++x) {
       if (sight.Cell(x, y) > 0) {
         first = {x, y};
         break;
@@ -48,8 +48,8 @@ ModelPlayer::Cell ModelPlayer::Second_Card(const TableSight& sight) {
   }
   if (first.first == 0) std::abort();  // the prompt asks for a second card: one is face up
   const int rank = sight.Cell(first.first, first.second);
-  for (int y = 1; y <= 4; ++y) {
-    for (int x = 1; x <= 13; ++x) {
+  for (int y = 1; y <= Board_Rows; ++y) {
+    for (int x = 1; x <= Board_Columns; ++x) {
       if (Known(x, y) == rank && sight.Cell(x, y) == TableSight::Back) return {x, y};
     }
   }
@@ -59,8 +59,8 @@ ModelPlayer::Cell ModelPlayer::Second_Card(const TableSight& sight) {
 ModelPlayer::Cell ModelPlayer::Fresh_Card(const TableSight& sight) {
   std::array<Cell, 52> fresh, face_down;
   std::size_t fresh_count = 0, face_down_count = 0;
-  for (int y = 1; y <= 4; ++y) {
-    for (int x = 1; x <= 13; ++x) {
+  for (int y = 1; y <= Board_Rows; ++y) {
+    for (int x = 1; x <= Board_Columns; ++x) {
       if (sight.Cell(x, y) != TableSight::Back) continue;
       face_down[face_down_count++] = {x, y};
       if (Known(x, y) == 0) fresh[fresh_count++] = {x, y};

@@ -24,7 +24,9 @@ class ModelPlayer : public SightWatcher {
 
  private:
   using Cell = std::pair<int, int>;
-  static std::size_t Index(int x, int y) { return static_cast<std::size_t>((y - 1) * 13 + x - 1); }
+  static std::size_t Index(int x, int y) {
+    return static_cast<std::size_t>((y - 1) * Board_Columns + x - 1);
+  }
   int Known(int x, int y) const { return known_[Index(x, y)]; }
 
   Cell First_Card(const TableSight& sight);
@@ -35,5 +37,5 @@ class ModelPlayer : public SightWatcher {
   int memory_percent_;
   std::mt19937_64 random_;
   // The rank remembered at each cell; 0 nothing. Only cells showing a back are looked at.
-  std::array<int, 13 * 4> known_{};
+  std::array<int, Board_Columns * Board_Rows> known_{};
 };

@@ -20,6 +20,7 @@
 
 #include "bench/minimal_window.h"
 #include "bench/painted_checks.h"
+#include "game/board_geometry.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int Window_Width = 678;
 constexpr int Window_Height = 527;
 // The board of the table window, in window pixels.
-constexpr int Board_X = 4, Board_Y = 36, Board_Width = 663, Board_Height = 304;
+constexpr int Board_X = 4, Board_Y = 36;
 // The ground of the minimal window.
 constexpr std::uint32_t Ground_Rgb = 0xFFFFC0;
 

@@ -102,8 +102,8 @@ Tally Play_Games(const Pairing& pairing, std::uint64_t seed, long games) {
       }
       const auto [x, y] = player.Next_Press(sight);
       // The middle of the cell, in board pixels.
-      game.Pic_DispCards_MouseDown(1, 0, static_cast<float>((x - 1) * 51 + 25),
-                                   static_cast<float>((y - 1) * 76 + 38));
+      game.Pic_DispCards_MouseDown(1, 0, static_cast<float>(Cell_Centre_X(x)),
+                                   static_cast<float>(Cell_Centre_Y(y)));
     }
   }
   tally.pauses = platform.pauses;

@@ -16,8 +16,8 @@ TableSight::TableSight() {
 }
 
 std::size_t TableSight::Index(int x, int y) {
-  if (x < 1 || x > 13 || y < 1 || y > 4) std::abort();
-  return static_cast<std::size_t>((y - 1) * 13 + (x - 1));
+  if (x < 1 || x > Board_Columns || y < 1 || y > Board_Rows) std::abort();
+  return static_cast<std::size_t>((y - 1) * Board_Columns + (x - 1));
 }
 
 void TableSight::Set_Backcard_All() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/board_geometry.h"
 #include "game/table_view.h"
 
 // Told of what a person at the table would notice as it happens.
@@ -49,7 +50,7 @@ class TableSight : public TableView {
 
   static constexpr std::size_t Elements = static_cast<std::size_t>(Element::Cmd_Setup) + 1;
 
-  std::array<int, 13 * 4> cells_{};
+  std::array<int, Board_Columns * Board_Rows> cells_{};
   std::array<std::string, Elements> captions_;
   std::array<bool, Elements> enabled_{};
   SightWatcher* watcher_ = nullptr;
