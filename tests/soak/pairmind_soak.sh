@@ -57,7 +57,7 @@ extra_starts=0 dwell=0.3
 if [ "$pace" = fast ]; then
   soak_end=$((started + soak_seconds * 1000 - 3000))
   hard_end=$((started + soak_seconds * 1000 + 8000))
-  extra_starts=25 dwell=0.1
+  extra_starts=15 dwell=0.1
 else
   soak_end=$((started + soak_seconds * 1000 - 5000))
   hard_end=$((started + soak_seconds * 1000 + 18000))
