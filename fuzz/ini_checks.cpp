@@ -12,9 +12,6 @@
 
 namespace {
 
-// Caps the names read per input so one input stays fast.
-constexpr std::size_t Max_Names = 6;
-
 // Where a saved value's line stands in the texts before and after the save.
 struct SavedLines {
   std::optional<std::size_t> before;  // the key line that was replaced
@@ -109,14 +106,14 @@ std::string Flip_Case(std::string_view s) {
   return out;
 }
 
-Names Names_To_Read(const std::vector<RefLine>& lines, std::string_view bytes) {
+Names Names_To_Read(const std::vector<RefLine>& lines, std::string_view bytes, std::size_t most) {
   std::vector<std::string> sections;
   std::vector<std::string> keys;
   for (const RefLine& line : lines) {
-    if (const auto s = Ref_Section(line.body); s && sections.size() < Max_Names) {
+    if (const auto s = Ref_Section(line.body); s && sections.size() < most) {
       sections.emplace_back(*s);
     }
-    if (const auto k = Ref_Key(line.body); k && keys.size() < Max_Names) keys.emplace_back(*k);
+    if (const auto k = Ref_Key(line.body); k && keys.size() < most) keys.emplace_back(*k);
   }
   Names names;
   for (const auto& s : sections) {
@@ -133,9 +130,9 @@ Names Names_To_Read(const std::vector<RefLine>& lines, std::string_view bytes) {
   return names;
 }
 
-void Check_Reads(const std::string& text, const Reader& read) {
+void Check_Reads(const std::string& text, const Reader& read, std::size_t most_names) {
   const auto lines = Ref_Lines(text);
-  for (const auto& name : Names_To_Read(lines, text)) {
+  for (const auto& name : Names_To_Read(lines, text, most_names)) {
     const std::string& section = name.first;
     const std::string& key = name.second;
     const std::string got = read(section, key);
@@ -156,7 +153,7 @@ std::vector<Saved> Dialog_Save(std::string_view bytes) {
 }
 
 void Check_Saved_Text(const std::string& before, const std::string& after,
-                      const std::vector<Saved>& values) {
+                      const std::vector<Saved>& values, std::size_t most_names) {
   const auto old_lines = Ref_Lines(before);
   const auto new_lines = Ref_Lines(after);
   std::vector<std::size_t> old_marks;
@@ -195,7 +192,7 @@ void Check_Saved_Text(const std::string& before, const std::string& after,
   }
 
   // Every other key reads as before.
-  for (const auto& name : Names_To_Read(old_lines, before)) {
+  for (const auto& name : Names_To_Read(old_lines, before, most_names)) {
     const std::string& section = name.first;
     const std::string& key = name.second;
     const bool saved_key = std::any_of(values.begin(), values.end(), [&name](const Saved& v) {

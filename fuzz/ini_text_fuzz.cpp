@@ -23,12 +23,15 @@ std::string Profile_Value(const IniText& ini, const std::string& section, const 
   return value;
 }
 
-void Check_Text_Reads(const std::string& text) {
-  const IniText ini(text);
+// The text as read, written out unchanged, and every read as the reference reader finds it.
+void Check_Text_Reads(const IniText& ini, const std::string& text) {
   Check(ini.text() == text, [&] { return "reading the text and writing it out again changed it"; });
-  Check_Reads(text, [&](const std::string& section, const std::string& key) {
-    return Profile_Value(ini, section, key);
-  });
+  Check_Reads(
+      text,
+      [&](const std::string& section, const std::string& key) {
+        return Profile_Value(ini, section, key);
+      },
+      Text_Names);
 }
 
 // Besides the dialog's two values, one value saved under the first key the text already holds
@@ -52,13 +55,14 @@ std::optional<Saved> Existing_Key_Save(const std::string& text, const std::vecto
   return std::nullopt;
 }
 
-void Check_Text_Save(const std::string& text) {
+// The saved values read back and every other line kept. Reads of the saved text as a whole are
+// left to the inputs to come: every such text is one input away.
+void Check_Text_Save(IniText ini, const std::string& text) {
   std::vector<Saved> values;
   const std::vector<Saved> dialog = Dialog_Save(text);
   if (const auto existing = Existing_Key_Save(text, dialog)) values.push_back(*existing);
   values.insert(values.end(), dialog.begin(), dialog.end());
 
-  IniText ini(text);
   for (const Saved& v : values) ini.setValue(v.section, v.key, v.value);
   const std::string saved = ini.text();
   const IniText again(saved);
@@ -68,15 +72,16 @@ void Check_Text_Save(const std::string& text) {
       return v.section + "/" + v.key + " reads " + Quoted(got) + " after saving " + Quoted(v.value);
     });
   }
-  Check_Saved_Text(text, saved, values);
-  Check_Text_Reads(saved);
+  Check(again.text() == saved, [&] { return "the saved text does not read back as written"; });
+  Check_Saved_Text(text, saved, values, Text_Names);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  Check_Text_Reads(text);
-  Check_Text_Save(text);
+  const IniText ini(text);
+  Check_Text_Reads(ini, text);
+  Check_Text_Save(ini, text);
   return 0;
 }

@@ -103,9 +103,12 @@ void Check_Start_Up(const std::string& bytes) {
 
 // Every read agrees with the fuzzer's own reading, ignores letter case and leaves the file alone.
 void Check_File_Reads(const std::string& path, const std::string& bytes) {
-  Check_Reads(bytes, [&](const std::string& section, const std::string& key) {
-    return Get_Ini(path, section, key);
-  });
+  Check_Reads(
+      bytes,
+      [&](const std::string& section, const std::string& key) {
+        return Get_Ini(path, section, key);
+      },
+      File_Names);
   Check(Read_Bytes(path) == bytes, [&] { return "Get_Ini changed the file"; });
 }
 
@@ -124,7 +127,7 @@ void Check_Save(const std::string& path, const std::string& bytes) {
       return v.section + "/" + v.key + " reads " + Quoted(got) + " after saving " + Quoted(v.value);
     });
   }
-  Check_Saved_Text(bytes, saved, values);
+  Check_Saved_Text(bytes, saved, values, File_Names);
   Check_File_Reads(path, saved);
 
   // The next start reads the saved values back.
