@@ -21,8 +21,10 @@ if [ "$pace" = fast ]; then
 else
   soak_seconds=${REAL_PACE_SOAK_SECONDS:-60} min_games=0
 fi
-[[ $soak_seconds =~ ^[0-9]+$ ]] && ((soak_seconds >= 20 && soak_seconds <= 7200)) ||
-  { echo "the soak's length must be a whole number of seconds from 20 to 7200" >&2; exit 2; }
+if ! [[ $soak_seconds =~ ^[0-9]+$ ]] || ((soak_seconds < 20 || soak_seconds > 7200)); then
+  echo "the soak's length must be a whole number of seconds from 20 to 7200" >&2
+  exit 2
+fi
 [[ $min_games =~ ^[0-9]+$ ]] || { echo "SOAK_MIN_GAMES must be a whole number" >&2; exit 2; }
 
 if [ -z "${PAIRMIND_SOAK_STARTED_MS:-}" ]; then
@@ -252,6 +254,9 @@ check_settings_file() {
       "level $expected_level, side $expected_side"
 }
 
+all_backs=$(printf '. %.0s' {1..52})
+all_backs=${all_backs% }
+
 # Starts the copy and waits for its table: shown, painted with backs, the prompt set.
 launch() {
   local i w
@@ -289,6 +294,10 @@ launch() {
     [ "$(prompt_digest)" = "$wait_a" ] || fail "the prompt after a new start differs from the first"
     check_waiting_board "after a new start"
   fi
+  # The table reader must know the deal as a player sees it, or the player cannot play.
+  read_table || fail "the table reader could not read the table window"
+  [ "${CELLS[*]}" = "$all_backs" ] ||
+    fail "the table reader read the start-up board as \"${CELLS[*]}\", not 52 backs"
   level=$expected_level side=$expected_side
   check_settings_file
 }

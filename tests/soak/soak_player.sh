@@ -3,22 +3,37 @@
 # their end. Sourced by pairmind_soak.sh, which sets main, X and Y and the band to keep out of.
 # shellcheck shell=bash
 
-# Rank of each face-down card seen face up since the deal, by cell index 0..51 (reading order).
-declare -A MEMORY=()
+# Rank of each card seen face up since the deal, by cell index 0..51 (reading order), and the
+# cells seen bare since the deal.
+declare -A MEMORY=() TAKEN=()
 # The player's share of the events in a game, in per cent; the rest are random.
 player_percent=90
 player_presses=0 player_waits=0
 
-forget_deal() { MEMORY=(); }
+forget_deal() { MEMORY=() TAKEN=(); }
 
-# Learns from CELLS: faces are remembered, bare cells forgotten.
+# Learns from CELLS, and checks what a deal never does: a card changes its rank, a bare cell
+# shows a card again, more than four cards share a rank.
 remember() {
-  local i
+  local i t
+  local -A count=()
   for ((i = 0; i < 52; i++)); do
-    case ${CELLS[i]} in
-      -) unset "MEMORY[$i]" ;;
-      [0-9]*) MEMORY[$i]=${CELLS[i]} ;;
+    t=${CELLS[i]}
+    case $t in
+      -) TAKEN[$i]=1 ;;
+      [0-9]*)
+        [ -z "${MEMORY[$i]:-}" ] || [ "${MEMORY[$i]}" = "$t" ] ||
+          fail "cell $i showed rank ${MEMORY[$i]} and now shows rank $t in the same deal"
+        MEMORY[$i]=$t
+        ;;
     esac
+    if [ -n "${TAKEN[$i]:-}" ] && [ "$t" != - ] && [ "$t" != '?' ]; then
+      fail "cell $i was bare and now shows \"$t\" in the same deal"
+    fi
+  done
+  for i in "${MEMORY[@]}"; do
+    count[$i]=$((${count[$i]:-0} + 1))
+    ((count[$i] <= 4)) || fail "more than four cards of rank $i in one deal"
   done
 }
 
@@ -47,7 +62,8 @@ pick_cell() {
 # One step of the player's: the first card of a remembered pair, the partner of a face-up card,
 # an unseen card to learn it, or the click that turns a miss back. While the computer plays,
 # or a pair is being taken, it only watches (and the main loop pings). False when the table
-# could not be read or no press fits; the caller then makes a random event instead.
+# could not be read, no press fits, or the random events are to go on during the computer's
+# turn; the caller then makes a random event instead.
 player_step() {
   read_table || return 1
   remember
@@ -62,6 +78,9 @@ player_step() {
   case ${#up[@]} in
     0 | 1)
       if [ "$BUTTONS" = 000 ]; then
+        # Half the time the random events go on meanwhile: input during the computer's pauses
+        # is what the input hold is for.
+        ((RANDOM % 2)) || return 1
         ((player_waits++)) || true
         last_event="a look at the computer's turn"
         return 0

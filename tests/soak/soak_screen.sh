@@ -106,7 +106,7 @@ read_table() {
   { echo "$main" >&"${TABLE_READER[1]}" && read -r -t 5 line <&"${TABLE_READER[0]}"; } 2>/dev/null ||
     fail "the table reader x_table stopped answering"
   if [ "$line" = gone ]; then
-    BUTTONS=??? CELLS=()
+    BUTTONS='???' CELLS=()
     return 1
   fi
   read -r BUTTONS line <<<"$line"
