@@ -5,7 +5,8 @@
 # trip that the program must answer within 2 s.
 # Usage: pairmind_soak.sh fast|real <program> <x_ping> <x_close_request> <x_table> <card sheet>
 #   fast: the build whose pauses are cut short; SOAK_SECONDS long (default 120); it must finish
-#         SOAK_MIN_GAMES whole games (default 10) and see every question answered both ways.
+#         SOAK_MIN_GAMES whole games (default 10 every two minutes) and see every question
+#         answered both ways.
 #   real: the program itself, at the real pace; REAL_PACE_SOAK_SECONDS long (default 60).
 # Environment: SOAK_SEED (default: random), SOAK_KEEP=1 keeps the temporary folder after a pass.
 # The script starts its own X server with xvfb-run, and stops itself when it overruns.
@@ -17,7 +18,8 @@ if [ $# -ne 6 ] || { [ "$1" != fast ] && [ "$1" != real ]; }; then
 fi
 pace=$1
 if [ "$pace" = fast ]; then
-  soak_seconds=${SOAK_SECONDS:-120} min_games=${SOAK_MIN_GAMES:-10}
+  soak_seconds=${SOAK_SECONDS:-120}
+  min_games=${SOAK_MIN_GAMES:-$((soak_seconds / 12))}
 else
   soak_seconds=${REAL_PACE_SOAK_SECONDS:-60} min_games=0
 fi
