@@ -85,6 +85,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
+refused_closes=0
 events=0 pings=0 games=0 restarts=0 slowest=-1 slowest_after=none focus_fixes=0 closes=0
 turn_pings=0 turn_slowest=0 BUTTONS=''
 abort_yes=0 abort_no=0 quit_yes=0 quit_no=0 again_yes=0 again_no=0
@@ -123,7 +124,7 @@ summary() {
   echo "  the player's presses $player_presses, looks while the computer played or a pair was" \
     "taken $player_waits"
   echo "  pings while the computer played: $turn_pings, slowest $(as_ms "$turn_slowest") ms;" \
-    "ended by the close box $closes"
+    "ended by the close box $closes (refused while a modal window was open $refused_closes)"
   echo "  questions answered: abort Yes/No $abort_yes/$abort_no, quit Yes/No $quit_yes/$quit_no," \
     "play again Yes/No $again_yes/$again_no; settings dialog $settings_opened (saved" \
     "$settings_saved), About box $about_opened; waiting-table checks $waiting_checks;" \
@@ -331,11 +332,25 @@ start_game() {
 }
 
 # The close box, at any moment, the computer's turn included: the program ends at once.
+# A question box that opens just before the request makes the table a window its modal box
+# blocks, and a blocked window refuses to close, as the close box of a disabled owner does.
 close_window() {
+  local i
   "$close_tool" "$main"
-  ((events++, closes++)) || true
+  ((events++)) || true
   last_event="a close request"
   log "$last_event"
+  for ((i = 0; i < 40; i++)); do
+    program_alive || break
+    sleep 0.05
+  done
+  if program_alive && [ -n "$(other_windows)" ]; then
+    ((refused_closes++)) || true
+    log "the close request was refused: a modal window is open:$(open_windows)"
+    last_event=''
+    return 0
+  fi
+  ((closes++)) || true
   expect_exit "$last_event"
 }
 
@@ -428,8 +443,13 @@ act() {
       pick restart restart restart quit quit quit s q ver
     else
       # The computer's turn: these clicks and keys must come to nothing, but for the version
-      # button's, which waits for the turn to let events through.
-      pick ver ver ver setup o restart quit s q
+      # button's, which waits for the turn to let events through. Its About box holds the turn
+      # while it is open, so the fast pace, there to finish games, opens it less often.
+      if [ "$pace" = fast ]; then
+        pick ver setup o restart quit s q
+      else
+        pick ver ver ver setup o restart quit s q
+      fi
       forbidden_box=$PICKED
     fi
     case $PICKED in
