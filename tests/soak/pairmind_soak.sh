@@ -85,8 +85,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-refused_closes=0
 events=0 pings=0 games=0 restarts=0 slowest=-1 slowest_after=none focus_fixes=0 closes=0
+refused_closes=0
 turn_pings=0 turn_slowest=0 BUTTONS=''
 abort_yes=0 abort_no=0 quit_yes=0 quit_no=0 again_yes=0 again_no=0
 settings_opened=0 settings_saved=0 about_opened=0 waiting_checks=0
