@@ -91,10 +91,26 @@ locate_box_buttons() {
   BUTTON_Y=$((WY + row))
 }
 
-# BUTTONS becomes three digits for Cmd_Restart, Cmd_Setup and Cmd_Quit: 1 where the button is
-# enabled. An enabled caption is drawn in black, a disabled one in grey.
-read_buttons() {
-  BUTTONS=$(import -window root -crop "313x25+$((X + 360))+$((Y + 4))" +repage miff:- 2>/dev/null |
-    convert miff:- \( -clone 0 -crop 60x15+14+5 +repage \) \( -clone 0 -crop 60x15+106+5 +repage \) \
-      \( -clone 0 -crop 60x15+198+5 +repage \) -delete 0 -format '%[fx:minima.intensity<0.4?1:0]' info:)
+# The table reader, x_table, runs beside the soak for its whole length and answers each window
+# id written to it with one line.
+start_table_reader() {
+  coproc TABLE_READER { exec "$table_tool" "$card_sheet"; }
 }
+
+# BUTTONS becomes three digits for Cmd_Restart, Cmd_Setup and Cmd_Quit, 1 where the button is
+# enabled (an enabled caption is drawn in black, a disabled one in grey); CELLS becomes the 52
+# cells in reading order as x_table reads them: "." a back, "-" bare table, 1..13 the rank of a
+# face, "?" unreadable. False when the window could not be read.
+read_table() {
+  local line=''
+  { echo "$main" >&"${TABLE_READER[1]}" && read -r -t 5 line <&"${TABLE_READER[0]}"; } 2>/dev/null ||
+    fail "the table reader x_table stopped answering"
+  if [ "$line" = gone ]; then
+    BUTTONS='???' CELLS=()
+    return 1
+  fi
+  read -r BUTTONS line <<<"$line"
+  read -r -a CELLS <<<"$line"
+  ((${#CELLS[@]} == 52)) || fail "x_table read ${#CELLS[@]} cells, not 52"
+}
+read_buttons() { read_table || true; }
