@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# A soak of the whole program in a virtual X server: random real input at a fast pace for
-# SOAK_SECONDS, every question answered, every dialog closed, and after every event a ping
-# round trip that the program must answer within 2 s.
-# Usage: pairmind_soak.sh <pairmind> <x_ping> <x_close_request>
-# Environment: SOAK_SECONDS (default 120), SOAK_SEED (default: random), SOAK_KEEP=1 keeps the
-# temporary folder after a pass. The script starts its own X server with xvfb-run.
+# A soak of the whole program in a virtual X server: real input for a set time, most of it a
+# player with a memory who plays games to their end, the rest random presses, clicks and keys;
+# every question answered, every dialog worked and closed, and after every event a ping round
+# trip that the program must answer within 2 s.
+# Usage: pairmind_soak.sh fast|real <program> <x_ping> <x_close_request> <x_table> <card sheet>
+#   fast: the build whose pauses are cut short; SOAK_SECONDS long (default 120); it must finish
+#         SOAK_MIN_GAMES whole games (default 10 every two minutes) and see every question
+#         answered both ways.
+#   real: the program itself, at the real pace; REAL_PACE_SOAK_SECONDS long (default 60).
+# Environment: SOAK_SEED (default: random), SOAK_KEEP=1 keeps the temporary folder after a pass.
+# The script starts its own X server with xvfb-run, and stops itself when it overruns.
 set -uo pipefail
 
 # Every place the soak clicks or reads, in pixels, as "x y width height": the table window's in
@@ -12,20 +17,18 @@ set -uo pipefail
 # About box's from its top left. A place to click takes a random point inside it.
 declare -rA PLACES=(
   [board]="4 36 663 304"          # Pic_DispCards
+  [cell]="3 3 45 70"              # where a press on a cell lands, from the cell's top left
+  [cell_size]="0 0 51 76"         # one of the board's 13 x 4 cells
   [prompt]="6 6 349 25"           # Lbl_Msg inside its frame
   [restart]="362 6 85 21"         # Cmd_Restart, 2 pixels inside its edge
   [setup]="454 6 85 21"           # Cmd_Setup
   [quit]="546 6 85 21"            # Cmd_Quit
   [ver]="638 6 33 21"             # Cmd_Ver
-  [buttons]="360 4 313 25"        # Cmd_Restart to Cmd_Quit, read for their enabled states
-  [restart_caption]="374 9 60 15" # the part of each caption that turns grey when disabled
-  [setup_caption]="466 9 60 15"
-  [quit_caption]="558 9 60 15"
   [box_row]="150 210 381 66"      # where a question box centred on the table has its buttons
   [wind_down_press]="30 60 1 1"   # a board press that hands the turn on
-  [level_1]="30 92 1 1"           # Opt_Commlevel(1); each next level 20 pixels lower
-  [side_0]="30 224 1 1"           # Opt_Sente(0); Opt_Sente(1) 20 pixels lower
-  [option_spacing]="0 20 0 0"   # from one option button of a group to the next
+  [level_1]="30 92 1 1"           # Opt_Commlevel(1); each next level one spacing lower
+  [side_0]="30 224 1 1"           # Opt_Sente(0); Opt_Sente(1) one spacing lower
+  [option_spacing]="0 20 0 0"     # from one option button of a group to the next
   [name_box]="40 42 1 1"          # Txt_PlayerName
   [save]="100 276 1 1"            # Cmd_Save
   [cancel]="176 276 1 1"          # Cmd_Cancel
@@ -39,24 +42,35 @@ somewhere_in() {
   PX=$((PX + RANDOM % PW)) PY=$((PY + RANDOM % PH))
 }
 
+if [ $# -ne 6 ] || { [ "$1" != fast ] && [ "$1" != real ]; }; then
+  echo "usage: $0 fast|real <program> <x_ping> <x_close_request> <x_table> <card sheet>" >&2
+  exit 2
+fi
+pace=$1
+if [ "$pace" = fast ]; then
+  soak_seconds=${SOAK_SECONDS:-120}
+  min_games=${SOAK_MIN_GAMES:-$((soak_seconds / 12))}
+else
+  soak_seconds=${REAL_PACE_SOAK_SECONDS:-60} min_games=0
+fi
+if ! [[ $soak_seconds =~ ^[0-9]+$ ]] || ((soak_seconds < 20 || soak_seconds > 7200)); then
+  echo "the soak's length must be a whole number of seconds from 20 to 7200" >&2
+  exit 2
+fi
+[[ $min_games =~ ^[0-9]+$ ]] || { echo "SOAK_MIN_GAMES must be a whole number" >&2; exit 2; }
+
 if [ -z "${PAIRMIND_SOAK_STARTED_MS:-}" ]; then
   t=${EPOCHREALTIME//[.,]/}
   export PAIRMIND_SOAK_STARTED_MS=$((10#$t / 1000))
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+  # timeout signals its whole process group: this script, the X server and the program.
+  exec timeout -k 15 $((soak_seconds + 90)) xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
-if [ $# -ne 3 ]; then
-  echo "usage: $0 <pairmind> <x_ping> <x_close_request>" >&2
-  exit 2
-fi
-program=$(realpath "$1")
-ping_tool=$(realpath "$2")
-close_tool=$(realpath "$3")
-soak_seconds=${SOAK_SECONDS:-120}
-if ! [[ $soak_seconds =~ ^[0-9]+$ ]] || ((soak_seconds < 20)); then
-  echo "SOAK_SECONDS must be a whole number of at least 20" >&2
-  exit 2
-fi
+program=$(realpath "$2")
+ping_tool=$(realpath "$3")
+close_tool=$(realpath "$4")
+table_tool=$(realpath "$5")
+card_sheet=$(realpath "$6")
 seed=${SOAK_SEED:-$((RANDOM * 32768 + RANDOM))}
 RANDOM=$seed
 
@@ -65,12 +79,24 @@ here=$(dirname "$(realpath "$0")")
 source "$here/soak_screen.sh"
 # shellcheck source=soak_answers.sh
 source "$here/soak_answers.sh"
+# shellcheck source=soak_player.sh
+source "$here/soak_player.sh"
 
 started=$PAIRMIND_SOAK_STARTED_MS
-# The random play stops a little before the time is up; the wind-down that quits through the
-# quit button may have to sit out one turn of the computer's, which paces itself in seconds.
-soak_end=$((started + soak_seconds * 1000 - 5000))
-hard_end=$((started + soak_seconds * 1000 + 18000))
+# The play stops a little before the time is up; the wind-down that quits through the quit
+# button may have to sit out one turn of the computer's, which at the real pace takes seconds.
+# Between games the fast pace, which is there to finish games, adds starts (per cent of the
+# other events); dwell is how long an Esc or an open dialog is given before the next look.
+extra_starts=0 dwell=0.3
+if [ "$pace" = fast ]; then
+  soak_end=$((started + soak_seconds * 1000 - 3000))
+  hard_end=$((started + soak_seconds * 1000 + 8000))
+  extra_starts=15 dwell=0.1
+else
+  soak_end=$((started + soak_seconds * 1000 - 5000))
+  hard_end=$((started + soak_seconds * 1000 + 18000))
+fi
+trap 'fail "the soak overran its time limit"' TERM
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/pairmind-soak.XXXXXX")
 mkdir "$work/app" "$work/tmp"
@@ -84,11 +110,13 @@ X=0
 Y=0
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
+  [ -n "${TABLE_READER_PID:-}" ] && kill "$TABLE_READER_PID" 2>/dev/null
   [ "$keep_work" = 1 ] || rm -rf "$work"
 }
 trap cleanup EXIT
 
 events=0 pings=0 games=0 restarts=0 slowest=-1 slowest_after=none focus_fixes=0 closes=0
+refused_closes=0
 turn_pings=0 turn_slowest=0 BUTTONS=''
 abort_yes=0 abort_no=0 quit_yes=0 quit_no=0 again_yes=0 again_no=0
 settings_opened=0 settings_saved=0 about_opened=0 waiting_checks=0
@@ -121,11 +149,13 @@ as_ms() {
 
 summary() {
   clock
-  echo "soak summary: $(((NOW - started) / 1000)) s, seed $seed, events $events, pings $pings," \
-    "games finished $games, restarts $restarts, slowest answer $(as_ms "$slowest") ms" \
-    "(after $slowest_after)"
+  echo "soak summary ($pace pace): $(((NOW - started) / 1000)) s, seed $seed, events $events," \
+    "pings $pings, games finished $games, restarts $restarts, slowest answer" \
+    "$(as_ms "$slowest") ms (after $slowest_after)"
+  echo "  the player's presses $player_presses, looks while the computer played or a pair was" \
+    "taken $player_waits"
   echo "  pings while the computer played: $turn_pings, slowest $(as_ms "$turn_slowest") ms;" \
-    "ended by the close box $closes"
+    "ended by the close box $closes (refused while a modal window was open $refused_closes)"
   echo "  questions answered: abort Yes/No $abort_yes/$abort_no, quit Yes/No $quit_yes/$quit_no," \
     "play again Yes/No $again_yes/$again_no; settings dialog $settings_opened (saved" \
     "$settings_saved), About box $about_opened; waiting-table checks $waiting_checks;" \
@@ -237,6 +267,7 @@ expect_waiting() {
   done
   ((i < 40)) || fail "the prompt did not return to the waiting text within 2 s after Yes ($1)"
   check_waiting_board "after Yes ($1)"
+  forget_deal
   waiting=1
 }
 
@@ -257,12 +288,16 @@ check_settings_file() {
       "level $expected_level, side $expected_side"
 }
 
+all_backs=$(printf '. %.0s' {1..52})
+all_backs=${all_backs% }
+
 # Starts the copy and waits for its table: shown, painted with backs, the prompt set.
 launch() {
   local i w
   (cd "$work/app" && exec ./pairmind) >>"$work/program.log" 2>&1 &
   pid=$!
   main='' ended=0 waiting=1
+  forget_deal
   log "started the program, process $pid"
   for ((i = 0; i < 100; i++)); do
     [ -z "$main" ] || break
@@ -294,6 +329,10 @@ launch() {
     [ "$(prompt_digest)" = "$wait_a" ] || fail "the prompt after a new start differs from the first"
     check_waiting_board "after a new start"
   fi
+  # The table reader must know the deal as a player sees it, or the player cannot play.
+  read_table || fail "the table reader could not read the table window"
+  [ "${CELLS[*]}" = "$all_backs" ] ||
+    fail "the table reader read the start-up board as \"${CELLS[*]}\", not 52 backs"
   level=$expected_level side=$expected_side
   check_settings_file
 }
@@ -326,11 +365,25 @@ start_game() {
 }
 
 # The close box, at any moment, the computer's turn included: the program ends at once.
+# A question box that opens just before the request makes the table a window its modal box
+# blocks, and a blocked window refuses to close, as the close box of a disabled owner does.
 close_window() {
+  local i
   "$close_tool" "$main"
-  ((events++, closes++)) || true
+  ((events++)) || true
   last_event="a close request"
   log "$last_event"
+  for ((i = 0; i < 40; i++)); do
+    program_alive || break
+    sleep 0.05
+  done
+  if program_alive && [ -n "$(other_windows)" ]; then
+    ((refused_closes++)) || true
+    log "the close request was refused: a modal window is open:$(open_windows)"
+    last_event=''
+    return 0
+  fi
+  ((closes++)) || true
   expect_exit "$last_event"
 }
 
@@ -392,14 +445,14 @@ check_table_state() {
 # One random event, weighted by whether a game is running and whose turn it is.
 act() {
   local r=$((RANDOM % 1000))
-  last_event='' forbidden_box=''
+  last_event='' forbidden_box='' stepped=random
   # The close box: now and then between games, very seldom during one.
   if ((waiting ? RANDOM % 50 == 0 : RANDOM % 30000 == 0)); then
     close_window
     return 0
   fi
   if ((waiting)); then
-    if ((r < 150)); then
+    if ((r < 150 || RANDOM % 100 < extra_starts)); then
       start_game
       last_event="a start"
     elif ((r < 300)); then click_button setup
@@ -413,14 +466,21 @@ act() {
         check_waiting_board "after $last_event"
       fi
     fi
-  elif ((r < 45)); then
+  elif ((RANDOM % 100 < player_percent)) && player_step; then
+    stepped=player
+  elif ((r < 150)); then
     read_buttons
     if [ "$BUTTONS" = 101 ]; then
       pick restart restart restart quit quit quit s q ver
     else
       # The computer's turn: these clicks and keys must come to nothing, but for the version
-      # button's, which waits for the turn to let events through.
-      pick ver ver ver setup o restart quit s q
+      # button's, which waits for the turn to let events through. Its About box holds the turn
+      # while it is open, so the fast pace, there to finish games, opens it less often.
+      if [ "$pace" = fast ]; then
+        pick ver setup o restart quit s q
+      else
+        pick ver ver ver setup o restart quit s q
+      fi
       forbidden_box=$PICKED
     fi
     case $PICKED in
@@ -484,7 +544,8 @@ wind_down() {
   expect_exit "the close request"
 }
 
-echo "soak: $soak_seconds s, seed $seed, folder $work"
+echo "soak: $pace pace, $soak_seconds s, seed $seed, folder $work"
+start_table_reader
 launch
 while clock && ((NOW < soak_end)); do
   handle_windows
@@ -496,10 +557,20 @@ while clock && ((NOW < soak_end)); do
   act
   # After the close box the next round starts the program again.
   [ "$ended" = 1 ] && continue
-  sleep "0.0$((1 + RANDOM % 4))"
+  # Random events come at varied moments; the player's own presses follow at once.
+  [ "$stepped" = player ] || sleep "0.0$((1 + RANDOM % 4))"
   [ -n "$last_event" ] && ping_after "$last_event"
 done
 wind_down
 check_settings_file
 summary
+# Checks on the soak itself: it played enough whole games and took every answer both ways.
+if ((min_games > 0)); then
+  ((games >= min_games)) || fail "only $games whole games finished; the soak needs $min_games"
+  for answer in "abort $abort_yes $abort_no" "quit $quit_yes $quit_no" \
+    "play-again $again_yes $again_no"; do
+    read -r kind yes no <<<"$answer"
+    ((yes > 0 && no > 0)) || fail "the $kind question was answered Yes $yes and No $no times"
+  done
+fi
 echo PASS

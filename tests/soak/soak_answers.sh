@@ -9,7 +9,7 @@
 # In the wind-down every question heads for the end.
 abort_yes_percent() { [ "$phase" = soak ] && echo 4 || echo 0; }
 quit_yes_percent() {
-  if [ "$phase" != soak ]; then echo 100; elif ((waiting)); then echo 35; else echo 3; fi
+  if [ "$phase" != soak ]; then echo 100; elif ((waiting)); then echo 15; else echo 3; fi
 }
 again_yes_percent() { [ "$phase" = soak ] && echo 88 || echo 100; }
 
@@ -60,6 +60,13 @@ answer_question() {
       fail "the $title box is open while its button is disabled (buttons $BUTTONS)" ;;
   esac
   yes=$((RANDOM % 100 < percent))
+  # Once a question has been answered one way, its next answer is the other way.
+  if [ "$phase" = soak ]; then
+    local yes_so_far no_so_far
+    yes_so_far=$((${kind}_yes)) no_so_far=$((${kind}_no))
+    ((yes_so_far > 0 && no_so_far == 0)) && yes=0
+    ((no_so_far > 0 && yes_so_far == 0)) && yes=1
+  fi
   if ((yes)); then
     pick Return Return Return Return Return Return Return alt+y click-yes
   else
@@ -150,7 +157,7 @@ work_settings() {
   if ((RANDOM % 4 == 0)) && focus_window "$dialog"; then
     keys Escape
     ((events++)) || true
-    sleep 0.3
+    sleep "$dwell"
     window_visible "$dialog" || fail "Esc closed the settings dialog"
   fi
   if ((RANDOM % 2)); then
@@ -179,11 +186,11 @@ work_about() {
   if ((RANDOM % 4 == 0)) && focus_window "$box"; then
     keys Escape
     ((events++)) || true
-    sleep 0.3
+    sleep "$dwell"
     window_visible "$box" || fail "Esc closed the About box"
   fi
   for ((i = RANDOM % 4; i > 0; i--)); do
-    sleep 0.3
+    sleep "$dwell"
     ping_after "the About box staying open"
   done
   place about_close

@@ -1,7 +1,8 @@
 # The soak's view of the X screen: the program's windows, real input at client coordinates, and
 # digests of what the table shows. Sourced by pairmind_soak.sh, which sets pid, main, X and Y.
 # shellcheck shell=bash
-# What these set (NOW, WNAME, BUTTONS, ...) is read by pairmind_soak.sh, which sets what they read.
+# What these set (NOW, WNAME, BUTTONS, CELLS, ...) is read by pairmind_soak.sh, which sets what
+# they read.
 # shellcheck disable=SC2034,SC2154
 
 # NOW becomes the time in milliseconds, without starting a process.
@@ -100,17 +101,26 @@ locate_box_buttons() {
   BUTTON_Y=$((WY + row))
 }
 
-# BUTTONS becomes three digits for Cmd_Restart, Cmd_Setup and Cmd_Quit: 1 where the button is
-# enabled. An enabled caption is drawn in black, a disabled one in grey.
-read_buttons() {
-  local strip_x strip_y crops=() name
-  place buttons
-  strip_x=$PX strip_y=$PY
-  for name in restart_caption setup_caption quit_caption; do
-    place "$name"
-    crops+=(\( -clone 0 -crop "${PW}x$PH+$((PX - strip_x))+$((PY - strip_y))" +repage \))
-  done
-  place buttons
-  BUTTONS=$(import -window root -crop "${PW}x$PH+$((X + PX))+$((Y + PY))" +repage miff:- 2>/dev/null |
-    convert miff:- "${crops[@]}" -delete 0 -format '%[fx:minima.intensity<0.4?1:0]' info:)
+# The table reader, x_table, runs beside the soak for its whole length and answers each window
+# id written to it with one line.
+start_table_reader() {
+  coproc TABLE_READER { exec "$table_tool" "$card_sheet"; }
 }
+
+# BUTTONS becomes three digits for Cmd_Restart, Cmd_Setup and Cmd_Quit, 1 where the button is
+# enabled (an enabled caption is drawn in black, a disabled one in grey); CELLS becomes the 52
+# cells in reading order as x_table reads them: "." a back, "-" bare table, 1..13 the rank of a
+# face, "?" unreadable. False when the window could not be read.
+read_table() {
+  local line=''
+  { echo "$main" >&"${TABLE_READER[1]}" && read -r -t 5 line <&"${TABLE_READER[0]}"; } 2>/dev/null ||
+    fail "the table reader x_table stopped answering"
+  if [ "$line" = gone ]; then
+    BUTTONS='???' CELLS=()
+    return 1
+  fi
+  read -r BUTTONS line <<<"$line"
+  read -r -a CELLS <<<"$line"
+  ((${#CELLS[@]} == 52)) || fail "x_table read ${#CELLS[@]} cells, not 52"
+}
+read_buttons() { read_table || true; }

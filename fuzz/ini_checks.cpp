@@ -1,0 +1,205 @@
+// The properties both settings fuzz targets check of a settings text: every read agrees with the
+// fuzzer's own reader, and a save changes its keys' values and keeps every other line as it was.
+#include "fuzz/ini_checks.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "settings/settings_keys.h"
+
+namespace {
+
+// Where a saved value's line stands in the texts before and after the save.
+struct SavedLines {
+  std::optional<std::size_t> before;  // the key line that was replaced
+  std::size_t after = 0;              // the key line that holds the value
+  std::optional<std::size_t> header;  // a section line the save appended
+};
+
+SavedLines Locate(const std::vector<RefLine>& old_lines, const std::vector<RefLine>& new_lines,
+                  const Saved& v) {
+  const std::string what = v.section + "/" + v.key;
+  SavedLines at;
+  at.before = Ref_Find_Key(old_lines, v.section, v.key);
+  const auto after = Ref_Find_Key(new_lines, v.section, v.key);
+  Check(after.has_value(), [&] { return what + " is not in the saved text"; });
+  at.after = *after;
+  const std::string& body = new_lines[at.after].body;
+  if (at.before) {
+    // Replaced in place: the key keeps its spelling and the blanks around '='.
+    const std::string& old_body = old_lines[*at.before].body;
+    const std::string kept = old_body.substr(0, old_body.find('=') + 1);
+    Check(body.compare(0, kept.size(), kept) == 0,
+          [&] { return what + " line " + Quoted(old_body) + " became " + Quoted(body); });
+    return at;
+  }
+  Check(body == v.key + "=" + v.value, [&] { return what + " added as " + Quoted(body); });
+  if (Ref_Find_Section(old_lines, v.section)) {
+    // A key added to its section: the nearest section line above it names that section.
+    std::size_t i = at.after;
+    while (i > 0 && !Ref_Section(new_lines[i - 1].body)) --i;
+    Check(i > 0 && Ref_Same_Name(*Ref_Section(new_lines[i - 1].body), v.section),
+          [&] { return what + " added outside its section"; });
+    return at;
+  }
+  Check(at.after > 0 && new_lines[at.after - 1].body == "[" + v.section + "]",
+        [&] { return what + " added without its section line"; });
+  at.header = at.after - 1;
+  return at;
+}
+
+// Lines of the old and new text, with the saved keys' lines standing as markers; lines the save
+// added leave the new text's list.
+struct Marked {
+  std::string token;  // the line's body, or the marker of a saved key
+  std::string end;
+};
+
+std::vector<Marked> Mark(const std::vector<RefLine>& lines, const std::vector<std::size_t>& marks,
+                         const std::vector<std::size_t>& added) {
+  std::vector<Marked> out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (std::find(added.begin(), added.end(), i) != added.end()) continue;
+    std::string token = "\x01" + lines[i].body;  // no body can equal a marker
+    for (std::size_t m = 0; m < marks.size(); ++m) {
+      if (marks[m] == i) token = "\x02" + std::to_string(m);
+    }
+    out.push_back({token, lines[i].end});
+  }
+  return out;
+}
+
+}  // namespace
+
+void Fail(const std::string& what) {
+  std::fprintf(stderr, "settings fuzz check: %s\n", what.c_str());
+  std::abort();
+}
+
+std::string Quoted(std::string_view s) {
+  std::string out = "\"";
+  for (const char c : s) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
+      out += c;
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+      out += hex;
+    }
+  }
+  return out + "\"";
+}
+
+std::string Flip_Case(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    } else if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return out;
+}
+
+Names Names_To_Read(const std::vector<RefLine>& lines, std::string_view bytes, std::size_t most) {
+  std::vector<std::string> sections;
+  std::vector<std::string> keys;
+  for (const RefLine& line : lines) {
+    if (const auto s = Ref_Section(line.body); s && sections.size() < most) {
+      sections.emplace_back(*s);
+    }
+    if (const auto k = Ref_Key(line.body); k && keys.size() < most) keys.emplace_back(*k);
+  }
+  Names names;
+  for (const auto& s : sections) {
+    for (const auto& k : keys) names.emplace_back(s, k);
+  }
+  if (bytes.size() >= 2) {
+    const std::size_t n1 = static_cast<unsigned char>(bytes[0]) % 16u;
+    const std::size_t n2 = static_cast<unsigned char>(bytes[1]) % 16u;
+    const std::string_view rest = bytes.substr(2);
+    const std::string_view section = rest.substr(0, n1);
+    const std::string_view key = rest.substr(std::min(n1, rest.size()), n2);
+    names.emplace_back(std::string(section), std::string(key));
+  }
+  return names;
+}
+
+void Check_Reads(const std::string& text, const Reader& read, std::size_t most_names) {
+  const auto lines = Ref_Lines(text);
+  for (const auto& name : Names_To_Read(lines, text, most_names)) {
+    const std::string& section = name.first;
+    const std::string& key = name.second;
+    const std::string got = read(section, key);
+    const std::string want = Ref_Value(lines, section, key);
+    const auto where = [&] { return "[" + Quoted(section) + "] " + Quoted(key); };
+    Check(got == want, [&] {
+      return "read " + where() + " gave " + Quoted(got) + ", expected " + Quoted(want);
+    });
+    Check(read(Flip_Case(section), Flip_Case(key)) == got,
+          [&] { return "read " + where() + " depends on letter case"; });
+  }
+}
+
+std::vector<Saved> Dialog_Save(std::string_view bytes) {
+  const unsigned first = bytes.empty() ? 0u : static_cast<unsigned char>(bytes[0]);
+  return {{Level_Section, Level_Key, std::string(1, static_cast<char>('1' + first % 5))},
+          {Side_Section, Side_Key, std::string(1, static_cast<char>('0' + first / 5 % 2))}};
+}
+
+void Check_Saved_Text(const std::string& before, const std::string& after,
+                      const std::vector<Saved>& values, std::size_t most_names) {
+  const auto old_lines = Ref_Lines(before);
+  const auto new_lines = Ref_Lines(after);
+  std::vector<std::size_t> old_marks;
+  std::vector<std::size_t> new_marks;
+  std::vector<std::size_t> added;
+  for (const Saved& v : values) {
+    const SavedLines at = Locate(old_lines, new_lines, v);
+    if (at.before) {
+      old_marks.push_back(*at.before);
+      new_marks.push_back(at.after);
+    } else {
+      added.push_back(at.after);
+      old_marks.push_back(SIZE_MAX);
+      new_marks.push_back(SIZE_MAX);
+    }
+    if (at.header) added.push_back(*at.header);
+  }
+  const auto old_marked = Mark(old_lines, old_marks, {});
+  const auto new_marked = Mark(new_lines, new_marks, added);
+  Check(old_marked.size() == new_marked.size(), [&] {
+    return "the save lost or added lines: " + std::to_string(old_lines.size()) + " lines became " +
+           std::to_string(new_lines.size());
+  });
+  for (std::size_t i = 0; i < old_marked.size(); ++i) {
+    const Marked& o = old_marked[i];
+    const Marked& n = new_marked[i];
+    Check(o.token == n.token, [&] {
+      return "line " + Quoted(o.token.substr(1)) + " became " + Quoted(n.token.substr(1));
+    });
+    // Only a last line without a line end may gain one, when the save adds lines after it.
+    const bool gained_end = i + 1 == old_marked.size() && o.end.empty();
+    Check(o.end == n.end || gained_end, [&] {
+      return "the line end of " + Quoted(o.token.substr(1)) + " changed from " + Quoted(o.end) +
+             " to " + Quoted(n.end);
+    });
+  }
+
+  // Every other key reads as before.
+  for (const auto& name : Names_To_Read(old_lines, before, most_names)) {
+    const std::string& section = name.first;
+    const std::string& key = name.second;
+    const bool saved_key = std::any_of(values.begin(), values.end(), [&name](const Saved& v) {
+      return Ref_Same_Name(name.first, v.section) && Ref_Same_Name(name.second, v.key);
+    });
+    if (saved_key) continue;
+    Check(Ref_Value(new_lines, section, key) == Ref_Value(old_lines, section, key),
+          [&] { return "saving changed [" + Quoted(section) + "] " + Quoted(key); });
+  }
+}

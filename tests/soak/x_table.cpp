@@ -1,0 +1,211 @@
+// Reads the table window off the X server as a player sees it: which of the start / abort,
+// settings and quit buttons are enabled, and what each of the 52 cells shows.
+// Usage: x_table <card sheet>, then one window id a line on the standard input; it stays up, so
+// that a soak can ask many times a second. For each id it prints one line: three digits for the
+// buttons (1 where the caption is drawn dark, that is enabled), then 52 cells in reading order,
+// each "." for a back, "-" for bare table, the rank 1..13 of a face, or "?" when the cell
+// matches nothing (a dialog over it, or a drawing caught half done); or "gone" when the window
+// cannot be read. Exits 2 on a usage, sheet or display error.
+#include <xcb/xcb.h>
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/board_geometry.h"
+
+namespace {
+
+// The board and the cells as the window lays them out, in client pixels.
+constexpr int Board_X = 4;
+constexpr int Board_Y = 36;
+constexpr int Cell_W = Cell_Width;
+constexpr int Cell_H = Cell_Height;
+constexpr int Columns = Board_Columns;
+constexpr int Rows = Board_Rows;
+constexpr int Board_W = Board_Width;
+constexpr int Board_H = Board_Height;
+
+// The card sheet: faces in 71 x 96 blocks, ranks in columns, suits in rows; the back at (923, 0).
+constexpr int Sheet_Card_W = 71;
+constexpr int Sheet_Card_H = 96;
+constexpr int Back_X = 923;
+
+// Where the three buttons' captions stand (left edges of 60 x 15 blocks at y 9).
+constexpr std::array<int, 3> Caption_X{374, 466, 558};
+constexpr int Caption_Y = 9;
+constexpr int Caption_W = 60;
+constexpr int Caption_H = 15;
+// A caption is enabled when some pixel is darker than this (a greyed caption never is).
+constexpr double Dark = 0.4 * 255;
+
+// A cell that differs from its best match by more than this on average is not read at all.
+constexpr long Most_Mean_Difference = 8;
+
+struct Rgb {
+  int r;
+  int g;
+  int b;
+};
+
+using Picture = std::vector<Rgb>;  // Cell_W x Cell_H, row by row
+
+struct Template {
+  Picture picture;
+  const char* token;
+};
+
+const std::array<const char*, 13> Rank_Tokens{"1", "2", "3",  "4",  "5",  "6", "7",
+                                              "8", "9", "10", "11", "12", "13"};
+
+// A sheet block shrunk to a cell the way a plain block copy does it: the nearest neighbour of
+// each cell pixel's centre.
+Picture Shrink(const QImage& sheet, int from_x, int from_y) {
+  Picture out;
+  out.reserve(Cell_W * Cell_H);
+  for (int y = 0; y < Cell_H; ++y) {
+    for (int x = 0; x < Cell_W; ++x) {
+      const QRgb p = sheet.pixel(from_x + (2 * x + 1) * Sheet_Card_W / (2 * Cell_W),
+                                 from_y + (2 * y + 1) * Sheet_Card_H / (2 * Cell_H));
+      out.push_back({qRed(p), qGreen(p), qBlue(p)});
+    }
+  }
+  return out;
+}
+
+std::vector<Template> Templates(const QImage& sheet) {
+  std::vector<Template> all;
+  for (int suit = 0; suit < 4; ++suit) {
+    for (int rank = 0; rank < 13; ++rank) {
+      all.push_back({Shrink(sheet, rank * Sheet_Card_W, suit * Sheet_Card_H),
+                     Rank_Tokens[static_cast<std::size_t>(rank)]});
+    }
+  }
+  all.push_back({Shrink(sheet, Back_X, 0), "."});
+  all.push_back({Picture(Cell_W * Cell_H, Rgb{0, 255, 0}), "-"});
+  return all;
+}
+
+// Sum of absolute differences, given up once it passes limit.
+long Difference(const Picture& a, const Picture& b, long limit) {
+  long sum = 0;
+  for (std::size_t i = 0; i < a.size() && sum <= limit; ++i) {
+    sum += std::labs(a[i].r - b[i].r) + std::labs(a[i].g - b[i].g) + std::labs(a[i].b - b[i].b);
+  }
+  return sum;
+}
+
+const char* Read_Cell(const Picture& cell, const std::vector<Template>& templates) {
+  const long most = Most_Mean_Difference * 3 * Cell_W * Cell_H;
+  long best = most + 1;
+  const char* token = "?";
+  for (const Template& t : templates) {
+    const long d = Difference(cell, t.picture, best);
+    if (d < best) {
+      best = d;
+      token = t.token;
+    }
+  }
+  return token;
+}
+
+// A block of the window's pixels, row by row; empty when the server refused.
+struct Block {
+  std::vector<Rgb> pixels;
+  int width = 0;
+};
+
+Block Grab(xcb_connection_t* c, xcb_window_t window, int x, int y, int w, int h) {
+  const auto cookie =
+      xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, static_cast<std::int16_t>(x),
+                    static_cast<std::int16_t>(y), static_cast<std::uint16_t>(w),
+                    static_cast<std::uint16_t>(h), ~0u);
+  std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+      xcb_get_image_reply(c, cookie, nullptr), &std::free);
+  Block block;
+  // A depth-24 picture arrives as 32 bits a pixel, blue first.
+  if (!reply || xcb_get_image_data_length(reply.get()) != w * h * 4) return block;
+  const std::uint8_t* data = xcb_get_image_data(reply.get());
+  block.width = w;
+  block.pixels.reserve(static_cast<std::size_t>(w * h));
+  for (int i = 0; i < w * h; ++i)
+    block.pixels.push_back({data[4 * i + 2], data[4 * i + 1], data[4 * i]});
+  return block;
+}
+
+bool Caption_Dark(const Block& block, int left) {
+  for (int y = 0; y < Caption_H; ++y) {
+    for (int x = left; x < left + Caption_W; ++x) {
+      const Rgb p = block.pixels[static_cast<std::size_t>(y * block.width + x)];
+      if (0.298839 * p.r + 0.586811 * p.g + 0.114350 * p.b < Dark) return true;
+    }
+  }
+  return false;
+}
+
+// The answer for one window, as described at the top.
+std::string Read_Table(xcb_connection_t* c, xcb_window_t window,
+                       const std::vector<Template>& templates) {
+  const Block buttons =
+      Grab(c, window, Caption_X[0], Caption_Y, Caption_X[2] + Caption_W - Caption_X[0], Caption_H);
+  const Block board = Grab(c, window, Board_X, Board_Y, Board_W, Board_H);
+  if (buttons.pixels.empty() || board.pixels.empty()) return "gone";
+
+  std::string line;
+  for (const int x : Caption_X) line += Caption_Dark(buttons, x - Caption_X[0]) ? '1' : '0';
+  Picture cell(Cell_W * Cell_H);
+  for (int row = 0; row < Rows; ++row) {
+    for (int column = 0; column < Columns; ++column) {
+      for (int y = 0; y < Cell_H; ++y) {
+        for (int x = 0; x < Cell_W; ++x) {
+          cell[static_cast<std::size_t>(y * Cell_W + x)] = board.pixels[static_cast<std::size_t>(
+              (row * Cell_H + y) * Board_W + column * Cell_W + x)];
+        }
+      }
+      line += ' ';
+      line += Read_Cell(cell, templates);
+    }
+  }
+  return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("usage: x_table <card sheet>, window ids on the standard input\n", stderr);
+    return 2;
+  }
+  const QImage sheet =
+      QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+  if (sheet.width() < Back_X + Sheet_Card_W || sheet.height() < 4 * Sheet_Card_H) {
+    std::fprintf(stderr, "x_table: cannot read the card sheet %s\n", argv[1]);
+    return 2;
+  }
+  const std::vector<Template> templates = Templates(sheet);
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(c) != 0) {
+    std::fputs("x_table: cannot open the display\n", stderr);
+    return 2;
+  }
+  char id[64];
+  int status = 0;
+  while (std::fgets(id, sizeof id, stdin) != nullptr) {
+    if (xcb_connection_has_error(c) != 0) {
+      std::fputs("x_table: the display connection broke\n", stderr);
+      status = 2;
+      break;
+    }
+    const auto window = static_cast<xcb_window_t>(std::strtoul(id, nullptr, 0));
+    std::puts(Read_Table(c, window, templates).c_str());
+    std::fflush(stdout);
+  }
+  xcb_disconnect(c);
+  return status;
+}
