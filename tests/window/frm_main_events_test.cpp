@@ -4,8 +4,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "tests/window/main_window_fixture.h"
 #include "window/frm_option.h"
@@ -158,6 +163,32 @@ bool Opens_Modally(QPushButton& button, const char* close_button) {
 TEST_F(MainWindowTest, SettingsAndVersionButtonsOpenTheirDialogsModally) {
   EXPECT_TRUE(Opens_Modally<frm_Option>(Button("Cmd_Setup"), "Cmd_Cancel"));
   EXPECT_TRUE(Opens_Modally<frm_Version>(Button("Cmd_Ver"), "cmd_Close"));
+}
+
+// Save in the dialog opened from the table window reaches the window's own labels and the
+// settings file beside the program, through the rules the window hosts.
+TEST_F(MainWindowTest, SettingsSavedFromTheWindowRenameBothLabelsAndStoreTheLevel) {
+  bool saved = false;
+  QMetaObject::invokeMethod(
+      qApp,
+      [&] {
+        auto* dialog = qobject_cast<frm_Option*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        dialog->findChild<QLineEdit*>(QStringLiteral("Txt_PlayerName"))->setText("Taro");
+        dialog->findChild<QRadioButton*>(QStringLiteral("Opt_Commlevel(5)"))->click();
+        dialog->findChild<QPushButton*>(QStringLiteral("Cmd_Save"))->click();
+        saved = true;
+      },
+      Qt::QueuedConnection);
+  QTest::mouseClick(&Button("Cmd_Setup"), Qt::LeftButton);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(Child<QLabel>("Lbl_PlayerName").text(), QStringLiteral("Taro"));
+  EXPECT_EQ(Child<QLabel>("Lbl_ComName").text(), QStringLiteral("COM-LV5"));
+  EXPECT_EQ(tables.Com_Level, 5);
+  std::ifstream file(platform.Program_Folder() + "/pmd.ini");
+  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("LEVEL=5"), std::string::npos) << text;
 }
 
 // The computer opens, so its turn runs inside the click on the start button.

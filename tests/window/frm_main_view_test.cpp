@@ -16,6 +16,7 @@ struct Caption_Case {
 
 const Caption_Case Captions[] = {
     {Element::Lbl_Msg, "Lbl_Msg", "覚えたら、画面をクリックしてね"},
+    {Element::Lbl_PlayerName, "Lbl_PlayerName", "   "},
     {Element::Lbl_ComName, "Lbl_ComName", "COM-LV2.5"},
     {Element::Lbl_Point_0, "Lbl_Point(0)", "7"},
     {Element::Lbl_Point_1, "Lbl_Point(1)", "12"},
@@ -84,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Change("Lbl_Msg", "Lbl_Msg",
                [](frm_Main& w) { w.Set_Caption(Element::Lbl_Msg, "１枚目を選択してね"); }),
+        Change("Lbl_PlayerName", "Lbl_PlayerName",
+               [](frm_Main& w) { w.Set_Caption(Element::Lbl_PlayerName, "ﾀﾛｳ"); }),
         Change("Lbl_ComName", "Lbl_ComName",
                [](frm_Main& w) { w.Set_Caption(Element::Lbl_ComName, "COM-LV5"); }),
         Change("Lbl_Point_0", "Lbl_Point(0)",
