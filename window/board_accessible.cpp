@@ -47,37 +47,27 @@ QAccessibleInterface* BoardAccessible::focusChild() const {
 }
 
 CellAccessible::CellAccessible(QWidget& board, BoardAccess& access, int index)
-    : board_(&board), access_(access), index_(index) {}
-
-bool CellAccessible::isValid() const { return !board_.isNull(); }
-
-QWindow* CellAccessible::window() const {
-  return board_.isNull() ? nullptr : board_->window()->windowHandle();
-}
-
-QAccessibleInterface* CellAccessible::parent() const {
-  return board_.isNull() ? nullptr : QAccessible::queryAccessibleInterface(board_.data());
-}
+    : ItemAccessible(board), access_(access), index_(index) {}
 
 QString CellAccessible::text(QAccessible::Text t) const {
-  if (t != QAccessible::Name || board_.isNull()) return {};
+  if (t != QAccessible::Name || Owner() == nullptr) return {};
   return QString::fromStdString(Cell_Name(access_.Shown(), index_));
 }
 
 QRect CellAccessible::rect() const {
-  if (board_.isNull()) return {};
+  if (Owner() == nullptr) return {};
   const QRect cell = Board_Cells::Rect(index_);
-  return {board_->mapToGlobal(cell.topLeft()), cell.size()};
+  return {Owner()->mapToGlobal(cell.topLeft()), cell.size()};
 }
 
 QAccessible::State CellAccessible::state() const {
   QAccessible::State s;
-  if (board_.isNull()) return s;
-  const bool enabled = board_->isEnabled();
+  if (Owner() == nullptr) return s;
+  const bool enabled = Owner()->isEnabled();
   s.disabled = !enabled;
   s.focusable = enabled;
-  s.focused = enabled && board_->hasFocus() && access_.Cursor() == index_;
-  s.invisible = !board_->isVisible();
+  s.focused = enabled && Owner()->hasFocus() && access_.Cursor() == index_;
+  s.invisible = !Owner()->isVisible();
   return s;
 }
 
@@ -89,5 +79,5 @@ void* CellAccessible::interface_cast(QAccessible::InterfaceType type) {
 QStringList CellAccessible::actionNames() const { return {pressAction()}; }
 
 void CellAccessible::doAction(const QString& actionName) {
-  if (actionName == pressAction() && !board_.isNull()) access_.Press_From_Assistive(index_);
+  if (actionName == pressAction() && Owner() != nullptr) access_.Press_From_Assistive(index_);
 }

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <array>
 
+#include "window/item_accessible.h"
 #include "window/shown_cards.h"
 
 class BoardAccess;
@@ -29,20 +29,11 @@ class BoardAccessible : public QAccessibleWidget {
 
 // One cell. It knows its place and what the board shows there, never the rules' tables, so a
 // face-down cell has nothing to tell but that it is face down.
-class CellAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class CellAccessible : public ItemAccessible, public QAccessibleActionInterface {
  public:
   CellAccessible(QWidget& board, BoardAccess& access, int index);
 
-  bool isValid() const override;
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override;
-  QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override;
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
   QAccessible::Role role() const override { return QAccessible::Button; }
   QAccessible::State state() const override;
@@ -53,7 +44,6 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleActionInte
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
-  QPointer<QWidget> board_;
   BoardAccess& access_;
   int index_;
 };

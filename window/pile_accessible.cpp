@@ -51,15 +51,7 @@ int PileAccessible::indexOfChild(const QAccessibleInterface* child) const {
 
 PileCardAccessible::PileCardAccessible(QWidget& pile, const ShownCards& shown, int target,
                                        int position)
-    : pile_(&pile), shown_(shown), target_(target), position_(position) {}
-
-QWindow* PileCardAccessible::window() const {
-  return pile_.isNull() ? nullptr : pile_->window()->windowHandle();
-}
-
-QAccessibleInterface* PileCardAccessible::parent() const {
-  return pile_.isNull() ? nullptr : QAccessible::queryAccessibleInterface(pile_.data());
-}
+    : ItemAccessible(pile), shown_(shown), target_(target), position_(position) {}
 
 QString PileCardAccessible::text(QAccessible::Text t) const {
   const std::vector<Shown>& pile = shown_.Pile(target_);
@@ -69,15 +61,15 @@ QString PileCardAccessible::text(QAccessible::Text t) const {
 
 // The part of the card in view: a narrow strip, or the whole card on top of the pile.
 QRect PileCardAccessible::rect() const {
-  if (pile_.isNull()) return {};
+  if (Owner() == nullptr) return {};
   const bool on_top = static_cast<std::size_t>(position_) + 1 == shown_.Pile(target_).size();
-  return {pile_->mapToGlobal(QPoint(position_ * Pile_Step, 0)),
+  return {Owner()->mapToGlobal(QPoint(position_ * Pile_Step, 0)),
           QSize(on_top ? Card_Width : Pile_Step, Card_Height)};
 }
 
 QAccessible::State PileCardAccessible::state() const {
   QAccessible::State s;
   s.readOnly = true;
-  s.invisible = pile_.isNull() || !pile_->isVisible();
+  s.invisible = Owner() == nullptr || !Owner()->isVisible();
   return s;
 }

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <vector>
 
+#include "window/item_accessible.h"
 #include "window/shown_cards.h"
 
 // Pile target's interface: "あなたの取り札 2枚" and one list item per card, in pile order.
@@ -26,26 +26,16 @@ class PileAccessible : public QAccessibleWidget {
 };
 
 // The count-th card of a pile (0 first): its card's name.
-class PileCardAccessible : public QAccessibleInterface {
+class PileCardAccessible : public ItemAccessible {
  public:
   PileCardAccessible(QWidget& pile, const ShownCards& shown, int target, int position);
 
-  bool isValid() const override { return !pile_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override;
-  QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override;
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
   QAccessible::Role role() const override { return QAccessible::ListItem; }
   QAccessible::State state() const override;
 
  private:
-  QPointer<QWidget> pile_;
   const ShownCards& shown_;
   int target_;
   int position_;
