@@ -174,14 +174,18 @@ class OptionDialogGroupFocus : public OptionDialogTest,
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
   }
+  // The level and the side of the case, in force when the dialog opens.
+  void Use_The_Cases_Values() {
+    t.Com_Level = GetParam().level;
+    t.Kousyu = GetParam().side;
+    t.Com_Turn = GetParam().side;
+  }
 };
 
 // Tab enters each option group at its selected button, whichever that is, and Tab again
 // leaves the group; Shift+Tab goes the same way back.
 TEST_P(OptionDialogGroupFocus, TabLandsOnEachGroupsSelectedButton) {
-  t.Com_Level = GetParam().level;
-  t.Kousyu = GetParam().side;
-  t.Com_Turn = GetParam().side;
+  Use_The_Cases_Values();
   frm_Option dialog(game, &owner);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -203,9 +207,7 @@ TEST_P(OptionDialogGroupFocus, TabLandsOnEachGroupsSelectedButton) {
 // An arrow key moves to another button of the same group and selects it, as a click would;
 // Tab then enters the group at the button the arrows selected.
 TEST_P(OptionDialogGroupFocus, ArrowsMoveAndSelectWithinTheGroup) {
-  t.Com_Level = GetParam().level;
-  t.Kousyu = GetParam().side;
-  t.Com_Turn = GetParam().side;
+  Use_The_Cases_Values();
   frm_Option dialog(game, &owner);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
