@@ -9,7 +9,9 @@
 #include "window/accessible_source.h"
 #include "window/board_accessible.h"
 #include "window/board_cells.h"
+#include "window/card_names.h"
 #include "window/pile_accessible.h"
+#include "window/table_speech.h"
 
 namespace {
 
@@ -26,15 +28,17 @@ void Announce(QAccessibleInterface* iface, QAccessible::Event type) {
 }  // namespace
 
 BoardAccess::BoardAccess(QWidget& window, QWidget& board, std::array<QWidget*, 2> piles,
-                         BoardPress& press, QWidget& last_button)
-    : QObject(&window), board_(board), piles_(piles) {
+                         BoardPress& press, QWidget& last_button, TableSpeech& speech)
+    : QObject(&window), board_(board), piles_(piles), speech_(speech) {
   new AccessibleSource(board_, [this](QWidget& widget) -> QAccessibleInterface* {
     return new BoardAccessible(widget, *this);
   });
   for (int target = 0; target < 2; ++target) {
     new AccessibleSource(*piles_[static_cast<std::size_t>(target)],
                          [this, target](QWidget& widget) -> QAccessibleInterface* {
-                           return new PileAccessible(widget, shown_, target);
+                           return new PileAccessible(widget, shown_, target, [this, target] {
+                             return speech_.Owner(target);
+                           });
                          });
   }
   board_.setAccessibleName(QString::fromUtf8(Board_Name));
@@ -56,16 +60,27 @@ void BoardAccess::Press_From_Assistive(int index) {
                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
 }
 
-// A cell's new face is told as a change of its name.
+// A cell's change is told as a change of its name, which keeps a screen reader's copy of the
+// name fresh; a face is spoken too, since the name change alone is not (see StatusLine). A
+// face comes only from the drawing of it, so nothing spoken here can tell a face-down card.
 void BoardAccess::Cell_Changed(int index) {
   if (QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&board_)) {
     Announce(board->child(index), QAccessible::NameChanged);
   }
+  if (shown_.Cell(index).kind == Shown::Kind::Face) {
+    speech_.Announce(QString::fromStdString(Cell_Name(shown_, index)));
+  }
 }
 
+// A pair is taken when its second card lies on the pile: the pile's new name says whose it is
+// and how many cards it holds.
 void BoardAccess::Pile_Changed(int target) {
-  Announce(QAccessible::queryAccessibleInterface(piles_[static_cast<std::size_t>(target)]),
-           QAccessible::NameChanged);
+  QAccessibleInterface* pile =
+      QAccessible::queryAccessibleInterface(piles_[static_cast<std::size_t>(target)]);
+  Announce(pile, QAccessible::NameChanged);
+  const std::size_t count = shown_.Pile(target).size();
+  if (pile != nullptr && count > 0 && count % 2 == 0)
+    speech_.Announce(pile->text(QAccessible::Name));
 }
 
 void BoardAccess::Cursor_Focused(int index) {

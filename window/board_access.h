@@ -9,15 +9,17 @@
 #include "window/shown_cards.h"
 
 class QWidget;
+class TableSpeech;
 
 // Made by the table window after its elements: keeps what the board and piles show (the
 // window's drawing operations report it), runs the keyboard cursor, gives the board, its cells
-// and the piles accessible interfaces and reports their changes.
+// and the piles accessible interfaces and reports their changes; a card turned face up, by
+// either side, and a pair laid on a pile are spoken through speech as they are drawn.
 class BoardAccess : public QObject {
  public:
   // The board joins the tab order after last_button. window owns this object.
   BoardAccess(QWidget& window, QWidget& board, std::array<QWidget*, 2> piles, BoardPress& press,
-              QWidget& last_button);
+              QWidget& last_button, TableSpeech& speech);
 
   ShownCards& Shown() { return shown_; }
   const ShownCards& Shown() const { return shown_; }
@@ -35,6 +37,7 @@ class BoardAccess : public QObject {
 
   QWidget& board_;
   std::array<QWidget*, 2> piles_;
+  TableSpeech& speech_;
   ShownCards shown_;
   BoardKeys* keys_ = nullptr;  // a child of this object
 };

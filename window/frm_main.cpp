@@ -42,8 +42,14 @@ frm_Main::frm_Main(Module1& tables, Platform& platform)
                    }) {
   Build_Window();
   Connect_Events();
+  speech_ = new TableSpeech(
+      *this, {*Lbl_Msg, *Lbl_ComName, Lbl_Point, {Pic_PutCards[0], Pic_PutCards[1]}});
   access_ = new BoardAccess(*this, *Pic_DispCards, {Pic_PutCards[0], Pic_PutCards[1]}, board_press_,
-                            *Cmd_Ver);
+                            *Cmd_Ver, *speech_);
+  speech_->Join_Tab_Order(*Pic_DispCards);
+  // The window opens with the focus on the first button of the tab order; left to itself, Qt
+  // would give it to the first control made that takes the focus, now a score.
+  Cmd_Restart->setFocus(Qt::OtherFocusReason);
 }
 
 void frm_Main::Connect_Events() {

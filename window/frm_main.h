@@ -11,6 +11,7 @@
 #include "window/board_press.h"
 #include "window/card_painter.h"
 #include "window/picture_surface.h"
+#include "window/table_speech.h"
 
 struct Module1;
 class Platform;
@@ -77,5 +78,6 @@ class frm_Main : public QWidget, public TableView {
   CardPainter painter_;
   Game game_;
   BoardPress board_press_;
+  TableSpeech* speech_ = nullptr;  // a child of the window
   BoardAccess* access_ = nullptr;  // a child of the window
 };

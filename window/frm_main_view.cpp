@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "window/frm_main.h"
+#include "window/push_button.h"
 
 void frm_Main::Set_Backcard_All() {
   painter_.Set_Backcard_All();
@@ -67,9 +68,11 @@ void frm_Main::Set_Caption(Element e, const std::string& text) {
   QWidget* widget = Element_Widget(e);
   const QString caption = QString::fromStdString(text);
   if (auto* label = qobject_cast<QLabel*>(widget)) {
+    const QString old = label->text();
     label->setText(caption);
+    speech_->Caption_Set(*label, old);
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    button->setText(caption);
+    Set_Button_Caption(*button, caption);
   } else {
     return;
   }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* Pile_Names[] = {"あなたの取り札", "コンピュータの取り札"};
+constexpr char Pile_Word[] = "取り札 ";
 constexpr char Card_Count_Word[] = "枚";
 constexpr int Pile_Step = 9;  // how much of a pile card a later one leaves in view
 constexpr int Card_Width = Cell_Width;
@@ -18,8 +18,12 @@ constexpr int Card_Height = Cell_Height;
 
 }  // namespace
 
-PileAccessible::PileAccessible(QWidget& pile, const ShownCards& shown, int target)
-    : QAccessibleWidget(&pile, QAccessible::List), shown_(shown), target_(target) {}
+PileAccessible::PileAccessible(QWidget& pile, const ShownCards& shown, int target,
+                               std::function<QString()> owner)
+    : QAccessibleWidget(&pile, QAccessible::List),
+      shown_(shown),
+      target_(target),
+      owner_(std::move(owner)) {}
 
 PileAccessible::~PileAccessible() {
   for (QAccessible::Id id : cards_) QAccessible::deleteAccessibleInterface(id);
@@ -27,8 +31,8 @@ PileAccessible::~PileAccessible() {
 
 QString PileAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-  return QString::fromStdString(std::string(Pile_Names[target_]) + " " +
-                                std::to_string(shown_.Pile(target_).size()) + Card_Count_Word);
+  return owner_() + QString::fromUtf8(Pile_Word) + QString::number(shown_.Pile(target_).size()) +
+         QString::fromUtf8(Card_Count_Word);
 }
 
 int PileAccessible::childCount() const { return static_cast<int>(shown_.Pile(target_).size()); }

@@ -2,15 +2,19 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <functional>
 #include <vector>
 
 #include "window/item_accessible.h"
 #include "window/shown_cards.h"
 
-// Pile target's interface: "あなたの取り札 2枚" and one list item per card, in pile order.
+// Pile target's interface: "あなたの取り札 2枚", "COM-LV3 の取り札 4枚", and one list item per
+// card, in pile order.
 class PileAccessible : public QAccessibleWidget {
  public:
-  PileAccessible(QWidget& pile, const ShownCards& shown, int target);
+  // owner tells whose the pile is as its name begins: "あなたの", "COM-LV3 の".
+  PileAccessible(QWidget& pile, const ShownCards& shown, int target,
+                 std::function<QString()> owner);
   ~PileAccessible() override;
 
   QString text(QAccessible::Text t) const override;
@@ -22,6 +26,7 @@ class PileAccessible : public QAccessibleWidget {
  private:
   const ShownCards& shown_;
   int target_;
+  std::function<QString()> owner_;
   mutable std::vector<QAccessible::Id> cards_;  // made as they are first asked for
 };
 

@@ -3,6 +3,9 @@
 
 #include <QPushButton>
 #include <QRect>
+#include <QString>
+
+class QAbstractButton;
 
 // Qt's own access key presses the button and clicks it 100 ms later, without looking again at
 // whether the button is still enabled: by then a handler may have disabled it or opened a modal
@@ -18,3 +21,9 @@ class AccessKeyButton : public QPushButton {
 // A button named name with the caption at place; neither default nor auto-default, so Return
 // clicks nothing (a dialog makes its buttons auto-default unless told not to).
 QPushButton* Make_Push_Button(QWidget* parent, const char* name, const char* caption, QRect place);
+
+// A caption as spoken: without the access-key mark "(&S)", or the "&" before a key letter.
+QString Spoken_Caption(const QString& caption);
+// A button's caption and its accessible name, which leaves out the access-key mark; Qt tells
+// the key itself as the button's shortcut ("Alt+S").
+void Set_Button_Caption(QAbstractButton& button, const QString& caption);

@@ -224,7 +224,7 @@ TEST_F(BoardAccessTest, PilesTellTheirCountAndTheirCards) {
   EXPECT_EQ(mine->child(0)->text(QAccessible::Name), a_first ? card_a : card_b);
   EXPECT_EQ(mine->child(1)->text(QAccessible::Name), a_first ? card_b : card_a);
   EXPECT_EQ(mine->child(0)->role(), QAccessible::ListItem);
-  EXPECT_EQ(theirs->text(QAccessible::Name), QStringLiteral("コンピュータの取り札 0枚"));
+  EXPECT_EQ(theirs->text(QAccessible::Name), QStringLiteral("COM-LV3 の取り札 0枚"));
   EXPECT_EQ(Name_Of(a), Expected("空き", a));
 }
 

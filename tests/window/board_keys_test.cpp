@@ -12,7 +12,8 @@ TEST_F(BoardKeysTest, BoardJoinsTheTabOrderAfterTheButtonsWhileEnabled) {
   Start_Game();
   Button("Cmd_Restart").setFocus();
   // The settings button is disabled during a game.
-  for (const char* next : {"Cmd_Quit", "Cmd_Ver", "Pic_DispCards", "Cmd_Restart"}) {
+  for (const char* next : {"Cmd_Quit", "Cmd_Ver", "Pic_DispCards", "Lbl_Point(0)",
+                           "Pic_PutCards(0)", "Lbl_Point(1)", "Pic_PutCards(1)", "Cmd_Restart"}) {
     Key(Qt::Key_Tab);
     EXPECT_EQ(Focus(), &Child<QWidget>(next)) << "expected " << next;
   }

@@ -128,15 +128,18 @@ TEST_F(MainWindowTest, ButtonsUseADefaultFontThatShowsJapanese) {
   }
 }
 
+// The scores and piles follow the buttons, for a screen reader to read them; the window opens
+// with the focus on the first button.
 TEST_F(MainWindowTest, NoButtonIsDefaultAndTabGoesRestartSetupQuitVer) {
   for (const char* name : {"Cmd_Restart", "Cmd_Setup", "Cmd_Quit", "Cmd_Ver"}) {
     EXPECT_FALSE(Button(name).autoDefault()) << name;
     EXPECT_FALSE(Button(name).isDefault()) << name;
   }
-  Button("Cmd_Restart").setFocus();
-  for (const char* next : {"Cmd_Setup", "Cmd_Quit", "Cmd_Ver", "Cmd_Restart"}) {
+  EXPECT_EQ(QApplication::focusWidget(), &Button("Cmd_Restart"));
+  for (const char* next : {"Cmd_Setup", "Cmd_Quit", "Cmd_Ver", "Lbl_Point(0)", "Pic_PutCards(0)",
+                           "Lbl_Point(1)", "Pic_PutCards(1)", "Cmd_Restart"}) {
     QTest::keyClick(&window, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), &Button(next)) << "expected " << next;
+    EXPECT_EQ(QApplication::focusWidget(), &Child<QWidget>(next)) << "expected " << next;
   }
 }
 

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# A game played by keyboard with Orca reading it: Orca and speech-dispatcher (its dummy module,
+# its sound through libao's null driver) run in the private session, and orca_game_check.py
+# presses keys and reads what Orca's debug output says it spoke.
+# Usage, inside an X server and a private D-Bus session: pairmind_orca_test.sh <pairmind>
+set -euo pipefail
+program=$1
+here="$(cd "$(dirname "$0")" && pwd)"
+
+work=$(mktemp -d)
+orca_pid=
+cleanup() {
+  [ -n "$orca_pid" ] && kill -9 "$orca_pid" 2>/dev/null
+  # Orca's client library started speech-dispatcher in the private runtime folder.
+  local speechd="$work/run/speech-dispatcher/pid/speech-dispatcher.pid"
+  [ -f "$speechd" ] && kill -9 "$(cat "$speechd")" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/app" "$work/tmp" "$work/home" "$work/config/speech-dispatcher" "$work/data" \
+  "$work/cache" "$work/run" "$work/orca"
+chmod 700 "$work/run"
+cp "$program" "$work/app/pairmind"
+export TMPDIR="$work/tmp" HOME="$work/home" XDG_CONFIG_HOME="$work/config"
+export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/run"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# Qt's bridge would otherwise wait to hear from the desktop that a screen reader runs.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The dummy module only plays a sound file; libao's null driver takes it and plays nothing.
+printf '%s\n' 'AddModule "dummy" "sd_dummy" ""' 'DefaultModule dummy' \
+  'AudioOutputMethod "libao"' >"$work/config/speech-dispatcher/speechd.conf"
+echo "default_driver=null" >"$HOME/.libao"
+
+log="$work/orca.log"
+/usr/bin/python3 "$here/orca_run.py" "$work/orca" 2>"$log" &
+orca_pid=$!
+cd "$work/app"
+
+status=0
+/usr/bin/python3 "$here/orca_game_check.py" "$log" "$work/app/pairmind" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "--- what Orca spoke:" >&2
+  grep -a "SPEECH OUTPUT" "$log" >&2 || true
+fi
+exit "$status"

@@ -1,0 +1,280 @@
+// What the table window tells a screen reader as a game goes on: every prompt, every card turned
+// by either side with its place, every pair taken, paced as the cards are drawn; the scores,
+// piles and buttons by name; and never the card under a back.
+#include <QAccessible>
+#include <QRegularExpression>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/window/board_keys_fixture.h"
+#include "window/card_names.h"
+#include "window/push_button.h"
+
+namespace {
+
+const QRegularExpression Card_Pattern(
+    QStringLiteral("(スペード|ハート|ダイヤ|クラブ)の(エース|10|[2-9]|ジャック|クイーン|キング)"));
+const QRegularExpression Placed_Card(Card_Pattern.pattern() + QStringLiteral(" (\\d+)列(\\d)段"));
+constexpr char Pause_Mark[] = "(pause)";
+
+class TableSpeechTest : public BoardKeysTest {
+ protected:
+  void SetUp() override {
+    BoardKeysTest::SetUp();
+    current_ = this;
+    // The bridge joins the accessibility bus a moment after the program starts.
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+        << "no accessibility bridge";
+    // The handler takes the reports instead of the bridge.
+    QAccessible::installUpdateHandler(&TableSpeechTest::Record);
+    platform.on_pause = [this] { spoken.emplace_back(Pause_Mark); };
+  }
+  void TearDown() override {
+    QAccessible::installUpdateHandler(nullptr);
+    current_ = nullptr;
+    BoardKeysTest::TearDown();
+  }
+
+  // What was spoken since the last call, pauses marked, each text as UTF-8.
+  std::vector<std::string> Spoken() {
+    std::vector<std::string> said;
+    said.swap(spoken);
+    return said;
+  }
+  std::string Face_At(QPoint c) const {
+    const int card = tables.Card_Table(c.x(), c.y());
+    return Card_Name((card - 1) % 13 + 1, (card - 1) / 13 + 1) + " " + Cell_Place(c.x(), c.y());
+  }
+  std::string Name_Of(const char* element) {
+    return QAccessible::queryAccessibleInterface(&Child<QWidget>(element))
+        ->text(QAccessible::Name)
+        .toStdString();
+  }
+  void Press(QPoint c) { Press_Board(Cell_Centre(c.x(), c.y())); }
+  // Two face-down cells whose cards differ (miss) or pair; a pair when no miss is left.
+  std::optional<std::pair<QPoint, QPoint>> Face_Down_Pair(bool miss) const {
+    std::optional<std::pair<QPoint, QPoint>> pair;
+    for (int i = 0; i < 52; ++i) {
+      const QPoint a(i % 13 + 1, i / 13 + 1);
+      for (int j = i + 1; j < 52 && tables.Card_State(a.x(), a.y()) == 0; ++j) {
+        const QPoint b(j % 13 + 1, j / 13 + 1);
+        if (tables.Card_State(b.x(), b.y()) != 0) continue;
+        if ((Rank(a) != Rank(b)) == miss) return std::pair{a, b};
+        if (!pair) pair = std::pair{a, b};
+      }
+    }
+    return pair;
+  }
+
+  std::vector<std::string> spoken;
+  std::vector<std::string> pile_names[2];  // each pile's name as its change was told
+  std::vector<std::string> leaks;          // every text that named a card under a back
+
+ private:
+  static void Record(QAccessibleEvent* event) { current_->On_Event(event); }
+
+  void On_Event(QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (iface == nullptr) return;
+    for (QAccessible::Text t :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help}) {
+      Check_No_Face_Down_Card(iface->text(t));
+    }
+    if (event->type() == QAccessible::ObjectShow && iface->role() == QAccessible::Notification) {
+      // Inside a status bar, a screen reader reads the news without a word for its role.
+      EXPECT_EQ(iface->parent()->role(), QAccessible::StatusBar);
+      spoken.push_back(iface->text(QAccessible::Name).toStdString());
+    }
+    for (int target = 0; target < 2; ++target) {
+      const std::string name = "Pic_PutCards(" + std::to_string(target) + ")";
+      if (event->type() == QAccessible::NameChanged &&
+          iface == QAccessible::queryAccessibleInterface(&Child<QWidget>(name.c_str()))) {
+        pile_names[target].push_back(iface->text(QAccessible::Name).toStdString());
+      }
+    }
+  }
+
+  // A card may be named only while the window shows its face on the board or holds it in a
+  // pile; the rules' tables know every card, the window only those it has drawn.
+  void Check_No_Face_Down_Card(const QString& text) {
+    auto cards = Card_Pattern.globalMatch(text);
+    while (cards.hasNext()) {
+      const QString card = cards.next().captured(0);
+      if (!Shown_Face_Up(card)) leaks.push_back(text.toStdString());
+    }
+  }
+  bool Shown_Face_Up(const QString& card) {
+    const QString face = card + QLatin1Char(' ');
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&Board());
+    for (int i = 0; i < board->childCount(); ++i) {
+      if (board->child(i)->text(QAccessible::Name).startsWith(face)) return true;
+    }
+    for (const char* name : {"Pic_PutCards(0)", "Pic_PutCards(1)"}) {
+      QAccessibleInterface* pile = QAccessible::queryAccessibleInterface(&Child<QWidget>(name));
+      for (int i = 0; i < pile->childCount(); ++i) {
+        if (pile->child(i)->text(QAccessible::Name) == card) return true;
+      }
+    }
+    return false;
+  }
+
+  static TableSpeechTest* current_;
+};
+
+TableSpeechTest* TableSpeechTest::current_ = nullptr;
+
+using Said = std::vector<std::string>;
+
+TEST_F(TableSpeechTest, PlayersTurnSpeaksEachPromptAndEachCardAsItTurns) {
+  Start_Game();
+  EXPECT_EQ(Spoken(), Said{"１枚目を選択してね"});
+  const auto [a, b] = Two_Face_Down(false);
+  Press(a);
+  EXPECT_EQ(Spoken(), (Said{Face_At(a), "２枚目を選択してね"}));
+  // A press on a face-up card is ignored, and nothing is said.
+  Press(a);
+  EXPECT_EQ(Spoken(), Said{});
+  Press(b);
+  EXPECT_EQ(Spoken(), (Said{Face_At(b), "覚えたら、画面をクリックしてね"}));
+  EXPECT_EQ(leaks, Said{});
+}
+
+TEST_F(TableSpeechTest, PairTakenSpeaksThePilesNewCount) {
+  Start_Game();
+  const auto [a, b] = Two_Face_Down(true);
+  Press(a);
+  Press(b);
+  EXPECT_EQ(Spoken(), (Said{"１枚目を選択してね", Face_At(a), "２枚目を選択してね", Face_At(b),
+                            Pause_Mark, "あなたの取り札 2枚", "１枚目を選択してね"}));
+  EXPECT_EQ(pile_names[0], (Said{"あなたの取り札 1枚", "あなたの取り札 2枚"}));
+  EXPECT_EQ(Name_Of("Lbl_Point(0)"), "あなたの得点 1点");
+  EXPECT_EQ(Name_Of("Lbl_Point(1)"), "COM-LV3 の得点 0点");
+  EXPECT_EQ(leaks, Said{});
+}
+
+// The computer's cards are spoken as they are drawn, a pause before each second card and before
+// each try after a pair, and its turn ends on the prompt to look.
+TEST_F(TableSpeechTest, ComputersTurnSpeaksEachCardAsItIsDrawnAPauseApart) {
+  Start_Game();
+  const auto [a, b] = Two_Face_Down(false);
+  Press(a);
+  Press(b);
+  Spoken();
+  const std::string first_of_turn = Face_At(a);
+  Press(a);  // the look ends; the computer's whole turn runs in this press
+  const Said said = Spoken();
+  ASSERT_GE(said.size(), 4U);
+  EXPECT_EQ(said.front(), "COM-LV3の番です");
+  EXPECT_EQ(said.back(), "覚えたら、画面をクリックしてね");
+  int faces = 0;
+  bool paused = true;  // the turn opens with a pause
+  for (std::size_t i = 1; i + 1 < said.size(); ++i) {
+    const QString line = QString::fromStdString(said[i]);
+    if (said[i] == Pause_Mark) {
+      paused = true;
+      continue;
+    }
+    if (said[i].starts_with("COM-LV3 の取り札 ")) continue;
+    const auto face = Placed_Card.match(line);
+    ASSERT_TRUE(face.hasMatch()) << said[i];
+    EXPECT_EQ(said[i], Face_At({face.captured(3).toInt(), face.captured(4).toInt()}));
+    EXPECT_TRUE(paused) << "no pause before " << said[i];
+    paused = false;
+    ++faces;
+  }
+  const int taken = tables.Point(1);
+  EXPECT_EQ(faces, 2 * (taken + 1));
+  Said piles;
+  for (int n = 1; n <= taken; ++n)
+    piles.push_back("COM-LV3 の取り札 " + std::to_string(2 * n) + "枚");
+  Said piles_said;
+  for (const std::string& line : said) {
+    if (line.starts_with("COM-LV3 の取り札 ")) piles_said.push_back(line);
+  }
+  EXPECT_EQ(piles_said, piles);
+  EXPECT_EQ(leaks, Said{});
+}
+
+// A status line that is set again to what it shows says nothing new.
+TEST_F(TableSpeechTest, PromptIsSpokenOnlyWhenItChanges) {
+  struct Step {
+    const char* prompt;
+    Said said;
+  };
+  const Step steps[] = {{"１枚目を選択してね", {"１枚目を選択してね"}},
+                        {"１枚目を選択してね", {}},
+                        {"COM-LV3の番です", {"COM-LV3の番です"}},
+                        {"", {}}};
+  for (const Step& step : steps) {
+    window.Set_Caption(Element::Lbl_Msg, step.prompt);
+    EXPECT_EQ(Spoken(), step.said) << step.prompt;
+    EXPECT_EQ(Name_Of("Lbl_Msg"), step.prompt);
+  }
+}
+
+TEST_F(TableSpeechTest, ScoresAndPilesSayWhoseTheyAreAfterTheNameChanges) {
+  window.Set_Caption(Element::Lbl_ComName, "COM-LV5");
+  window.Set_Caption(Element::Lbl_Point_1, "4");
+  EXPECT_EQ(Name_Of("Lbl_Point(0)"), "あなたの得点 0点");
+  EXPECT_EQ(Name_Of("Lbl_Point(1)"), "COM-LV5 の得点 4点");
+  EXPECT_EQ(Name_Of("Pic_PutCards(0)"), "あなたの取り札 0枚");
+  EXPECT_EQ(Name_Of("Pic_PutCards(1)"), "COM-LV5 の取り札 0枚");
+  // Drawing is what the window shows; the counters are not read back from the rules.
+  EXPECT_EQ(Child<QLabel>("Lbl_Point(1)").text(), QStringLiteral("4"));
+}
+
+struct Button_Case {
+  const char* name;
+  const char* spoken;
+  const char* key;
+};
+
+TEST_F(TableSpeechTest, ButtonsAreNamedWithoutTheirAccessKeyMark) {
+  const Button_Case cases[] = {{"Cmd_Restart", "ゲーム開始", "Alt+S"},
+                               {"Cmd_Setup", "設定", "Alt+O"},
+                               {"Cmd_Quit", "終了", "Alt+Q"},
+                               {"Cmd_Ver", "Ver", ""}};
+  for (const Button_Case& c : cases) {
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(&Button(c.name));
+    EXPECT_EQ(button->text(QAccessible::Name).toStdString(), c.spoken) << c.name;
+    EXPECT_EQ(button->text(QAccessible::Accelerator).toStdString(), c.key) << c.name;
+  }
+  Start_Game();
+  EXPECT_EQ(Name_Of("Cmd_Restart"), "ゲーム中止");
+  EXPECT_EQ(window.Get_Caption(Element::Cmd_Restart), "ゲーム中止(&S)");
+}
+
+// Whole games, every card pressed by the player and every turn of the computer: no event's
+// object ever names a card that lies face down.
+TEST_F(TableSpeechTest, NoEventNamesAFaceDownCard) {
+  platform.answers.push_back(Answer::Yes);  // play again
+  Start_Game();
+  int looks = 0;
+  int tries = 0;
+  for (int steps = 0; steps < 3000 && window.Get_Caption(Element::Cmd_Restart) != Caption_Start;
+       ++steps) {
+    if (tables.Turn_Step == 0) {
+      // Each look ends on another cell: two presses on one place in a row are a double click.
+      ++looks;
+      Press({looks % 13 + 1, looks / 13 % 4 + 1});
+      continue;
+    }
+    // Two misses, then a pair, so that both sides turn many cards and the game ends.
+    const std::optional<std::pair<QPoint, QPoint>> cells = Face_Down_Pair(++tries % 3 != 0);
+    ASSERT_TRUE(cells.has_value());
+    Press(cells->first);
+    if (tables.Turn_Step == 2) Press(cells->second);
+  }
+  ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), Caption_Start)
+      << "the game did not end: " << window.Get_Caption(Element::Lbl_Msg) << " step "
+      << tables.Turn_Step << " points " << tables.Point(0) << ":" << tables.Point(1) << " enabled "
+      << Board().isEnabled();
+  EXPECT_EQ(leaks, Said{});
+  int faces = 0;
+  for (const std::string& line : spoken)
+    faces += Placed_Card.match(QString::fromStdString(line)).hasMatch();
+  EXPECT_GE(faces, 52) << "every card was turned at least once";
+}
+
+}  // namespace
