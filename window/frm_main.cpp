@@ -47,9 +47,6 @@ frm_Main::frm_Main(Module1& tables, Platform& platform)
   access_ = new BoardAccess(*this, *Pic_DispCards, {Pic_PutCards[0], Pic_PutCards[1]}, board_press_,
                             *Cmd_Ver, *speech_);
   speech_->Join_Tab_Order(*Pic_DispCards);
-  // The window opens with the focus on the first button of the tab order; left to itself, Qt
-  // would give it to the first control made that takes the focus, now a score.
-  Cmd_Restart->setFocus(Qt::OtherFocusReason);
 }
 
 void frm_Main::Connect_Events() {
@@ -72,6 +69,9 @@ void frm_Main::Show_Window() {
     setGeometry(place);
   }
   show();
+  // The window opens with the focus on the first button of the tab order; left to itself, Qt
+  // would give it to the first control made that takes the focus, a score.
+  Cmd_Restart->setFocus(Qt::OtherFocusReason);
   Wait_Until_Exposed(*this);
   repaint();
 }

@@ -97,8 +97,8 @@ def main():
         if cell.name != "裏向きのカード " + place(i):
             fail("cell %d is named %r" % (i, cell.name))
 
-    press(wait_for("no start button", 5, lambda: find(app, named("ゲーム開始(S)", "push button"))))
-    wait_for("the game did not start", 5, lambda: find(app, named("１枚目を選択してね", "label")))
+    press(wait_for("no start button", 5, lambda: find(app, named("ゲーム開始", "push button"))))
+    wait_for("the game did not start", 5, lambda: find(app, named("１枚目を選択してね", "status bar")))
 
     # Cell (2, 2), pressed as a screen reader presses it: it turns, and says its card.
     cell = cells[14]
@@ -106,7 +106,7 @@ def main():
     face = re.compile("^" + CARD + " " + place(14) + "$")
     wait_for("the pressed cell did not turn", 5, lambda: face.match(cell.name))
     wait_for("the prompt did not ask for the second card", 5,
-             lambda: find(app, named("２枚目を選択してね", "label")))
+             lambda: find(app, named("２枚目を選択してね", "status bar")))
     wait_for("no name change was reported for the turned cell", 5, lambda: any(
         t.startswith("object:property-change:accessible-name") and face.match(n or "")
         for t, n in events))

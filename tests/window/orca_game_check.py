@@ -12,15 +12,18 @@ import time
 
 CARD = "(?:スペード|ハート|ダイヤ|クラブ)の(エース|[2-9]|10|ジャック|クイーン|キング)"
 PLACE = r"(\d+)列(\d)段"
-FACE = re.compile("^" + CARD + " " + PLACE + "$")
-CELL = re.compile("^(?:裏向きのカード|空き|" + CARD + ") " + PLACE + "$")
+# A cell read as the focus lands on it ends with its role's name; news has none.
+ROLE = "(?: push button)?"
+FACE = re.compile("^" + CARD + " " + PLACE + ROLE + "$")
+CELL = re.compile("^(?:裏向きのカード|空き|" + CARD + ") " + PLACE + ROLE + "$")
 FIRST = "１枚目を選択してね"
 SECOND = "２枚目を選択してね"
 LOOK = "覚えたら、画面をクリックしてね"
 COM_TURN = "COM-LV3の番です"
 MY_PILE = re.compile(r"^あなたの取り札 (\d+)枚$")
 COM_PILE = re.compile(r"^COM-LV3 の取り札 (\d+)枚$")
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'")
+# The text, then what Orca adds after it: a voice's name, the voice's settings.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\{")
 KEY_WAIT = 10  # seconds for what a key makes Orca say
 COM_TURN_WAIT = 90  # seconds for a whole turn of the computer, a second a card
 
@@ -53,7 +56,8 @@ class Speech:
         for part in parts:
             found = SPOKEN.search(part.decode("utf-8", "replace"))
             if found:
-                self.lines.append(found.group(1))
+                # Orca ends some utterances with a full stop of its own.
+                self.lines.append(found.group(1).strip().removesuffix("."))
 
     def since_mark(self):
         self.poll()
@@ -122,7 +126,7 @@ class Round:
         for _ in range(10):
             self.speech.mark = len(self.speech.since_mark())
             key("Tab")
-            end = time.monotonic() + 3
+            end = time.monotonic() + 2
             while time.monotonic() < end:
                 cells = [line for line in self.speech.since_mark() if CELL.match(line)]
                 if cells:
@@ -193,6 +197,7 @@ class Round:
         self.faces.clear()
         self.here = ""
         self.next_face_down()
+        print("What Orca spoke:\n  " + "\n  ".join(self.speech.lines))
         print("PASS: %d lines spoken, the computer's cards: %s"
               % (len(self.speech.lines), ", ".join(computer)))
 

@@ -9,11 +9,11 @@ here="$(cd "$(dirname "$0")" && pwd)"
 
 work=$(mktemp -d)
 orca_pid=
+speechd_pid_file="$work/run/speech-dispatcher/pid/speech-dispatcher.pid"
 cleanup() {
   [ -n "$orca_pid" ] && kill -9 "$orca_pid" 2>/dev/null
   # Orca's client library started speech-dispatcher in the private runtime folder.
-  local speechd="$work/run/speech-dispatcher/pid/speech-dispatcher.pid"
-  [ -f "$speechd" ] && kill -9 "$(cat "$speechd")" 2>/dev/null
+  [ -f "$speechd_pid_file" ] && kill -9 "$(cat "$speechd_pid_file")" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -36,10 +36,8 @@ log="$work/orca.log"
 orca_pid=$!
 cd "$work/app"
 
-status=0
-/usr/bin/python3 "$here/orca_game_check.py" "$log" "$work/app/pairmind" || status=$?
-if [ "$status" -ne 0 ]; then
+if ! /usr/bin/python3 "$here/orca_game_check.py" "$log" "$work/app/pairmind"; then
   echo "--- what Orca spoke:" >&2
   grep -a "SPEECH OUTPUT" "$log" >&2 || true
+  false
 fi
-exit "$status"
