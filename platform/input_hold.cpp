@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/modal_window.h"
+
 namespace {
 
 enum class Fate { Pass, Keep, Drop };
@@ -43,15 +45,6 @@ QWidget* Receiving_Widget(QObject& receiver) {
   return nullptr;
 }
 
-// True when a modal dialog is open and widget lies in a window below it, which takes no input.
-bool Below_Modal_Dialog(const QWidget& widget) {
-  const QWidget* modal = QApplication::activeModalWidget();
-  for (const QWidget* w = &widget; modal != nullptr && w != nullptr; w = w->parentWidget()) {
-    if (w->window() == modal) return false;
-  }
-  return modal != nullptr;
-}
-
 // Input kept during a hold goes where it would go had it come at the replay: nowhere in a
 // window that a modal dialog opened meanwhile has blocked. An access key is kept as Qt's own
 // click event for its button, which Qt would no longer send there, so this is checked here
@@ -59,7 +52,7 @@ bool Below_Modal_Dialog(const QWidget& widget) {
 // nothing then, and Qt hands no pointer or key event to a disabled widget).
 bool Still_Deliverable(QObject& receiver) {
   const QWidget* widget = Receiving_Widget(receiver);
-  return widget == nullptr || !Below_Modal_Dialog(*widget);
+  return widget == nullptr || !Below_Modal_Window(*widget);
 }
 
 Fate Fate_Of(QObject& receiver, QEvent& event) {

@@ -1,8 +1,12 @@
 // The board, its cells and the piles for assistive technology: names, places, presses, focus,
 // reports of change, and no word of a face-down card.
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QTimerEvent>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "tests/window/board_keys_fixture.h"
@@ -29,6 +33,20 @@ class BoardAccessTest : public BoardKeysTest {
     return QString::fromStdString(Card_Name((card - 1) % 13 + 1, (card - 1) / 13 + 1));
   }
   static QPoint Cell_At(int index) { return {index % 13 + 1, index / 13 + 1}; }
+
+  // A screen reader's press on a cell, as Qt's bridge hands it over.
+  void Press_Cell_Action(QPoint c) {
+    Cell(c)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  }
+
+  // A window of its own, modal over the table window, as a question or a dialog stands.
+  std::unique_ptr<QWidget> Open_Modal_Window() {
+    auto modal = std::make_unique<QWidget>(&window, Qt::Window);
+    modal->setWindowModality(Qt::ApplicationModal);
+    modal->show();
+    EXPECT_EQ(QApplication::activeModalWidget(), modal.get());
+    return modal;
+  }
 };
 
 TEST_F(BoardAccessTest, BoardHasItsFiftyTwoCellsInReadingOrder) {
@@ -183,6 +201,56 @@ TEST_F(BoardAccessTest, PressActionDoesWhatALeftPressDoes) {
   EXPECT_EQ(tables.Turn_Step, 2);
   EXPECT_EQ(Name_Of(c), Expected(Dealt_Card(c).toUtf8().constData(), c));
   EXPECT_EQ(Cursor(), c);
+}
+
+// A press is refused, as a click is, while another window's modal window is open: whether it
+// is made then or arrives then. Closed again, the window takes it.
+TEST_F(BoardAccessTest, PressActionWaitsForNoModalWindowOverTheTable) {
+  Start_Game();
+  const QPoint c(6, 3), d(9, 1);
+  const QPoint cursor_before = Cursor();
+  {
+    const auto modal = Open_Modal_Window();
+    Press_Cell_Action(c);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(Cursor(), cursor_before) << "a refused press moved the cursor";
+  {
+    Press_Cell_Action(d);
+    const auto modal = Open_Modal_Window();
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(tables.Card_State(c.x(), c.y()), 0);
+  EXPECT_EQ(tables.Card_State(d.x(), d.y()), 0);
+  EXPECT_EQ(tables.Turn_Step, 1);
+  EXPECT_EQ(Name_Of(c), Expected("裏向きのカード", c));
+  Press_Cell_Action(c);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(tables.Card_State(c.x(), c.y()), 1);
+  EXPECT_EQ(tables.Turn_Step, 2);
+}
+
+// The question seen in play: the abort question open, and a screen reader pressing on. Nothing
+// it presses behind the question may play a card or hand the turn over.
+TEST_F(BoardAccessTest, PressesBehindTheAbortQuestionChangeNothing) {
+  Start_Game();
+  const auto [a, b] = Two_Face_Down(false);
+  Press_Board(Cell_Centre(a.x(), a.y()));
+  const QPoint others[] = {b, {13, 4}, {1, 4}};
+  platform.answers.push_back(Answer::No);
+  platform.on_ask = [&] {
+    const auto modal = Open_Modal_Window();
+    for (QPoint o : others) {
+      Press_Cell_Action(o);
+      QCoreApplication::processEvents();
+    }
+  };
+  Start_Game();  // the start / abort button, which asks whether to abort
+  ASSERT_EQ(platform.questions.size(), 1u);
+  EXPECT_EQ(tables.Turn_Step, 2);
+  EXPECT_EQ(tables.Com_Turn, 0);
+  EXPECT_EQ(Count_State(1), 1);
+  EXPECT_EQ(tables.Card_State(a.x(), a.y()), 1);
 }
 
 // What a screen reader asks to learn where the focus is; the reports Qt sends as it moves are
