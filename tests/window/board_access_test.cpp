@@ -1,15 +1,14 @@
 // The board, its cells and the piles for assistive technology: names, places, presses, focus,
 // reports of change, and no word of a face-down card.
-#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QTimerEvent>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "tests/window/accessible_press.h"
 #include "tests/window/board_keys_fixture.h"
 #include "window/card_names.h"
 
@@ -231,17 +230,6 @@ TEST_F(BoardAccessTest, PressActionWaitsForNoModalWindowOverTheTable) {
   EXPECT_EQ(tables.Turn_Step, 2);
 }
 
-// A screen reader's press on a button: Qt's accessible press, and the tick that ends its
-// animation delivered now instead of 100 ms later.
-void Press_Button_Action(QPushButton& button) {
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&button);
-  iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(&button)) {
-    QTimerEvent tick(timer.timerId);
-    QCoreApplication::sendEvent(&button, &tick);
-  }
-}
-
 class PressBehindTheQuestion;
 
 struct BehindCase {
@@ -284,25 +272,20 @@ TEST_P(PressBehindTheQuestion, ChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, PressBehindTheQuestion,
-    testing::Values(BehindCase{"face_down_cells",
-                               [](PressBehindTheQuestion& f, QPoint face_down) {
-                                 for (QPoint c : {face_down, QPoint(13, 4), QPoint(1, 4)}) {
-                                   f.Press_Cell_At(c);
-                                   QCoreApplication::processEvents();
-                                 }
-                               }},
-                    BehindCase{"start_button",
-                               [](PressBehindTheQuestion& f, QPoint) {
-                                 Press_Button_Action(f.Button_Named("Cmd_Restart"));
-                               }},
-                    BehindCase{"quit_button",
-                               [](PressBehindTheQuestion& f, QPoint) {
-                                 Press_Button_Action(f.Button_Named("Cmd_Quit"));
-                               }},
-                    BehindCase{"version_button",
-                               [](PressBehindTheQuestion& f, QPoint) {
-                                 Press_Button_Action(f.Button_Named("Cmd_Ver"));
-                               }}),
+    testing::Values(
+        BehindCase{"face_down_cells",
+                   [](PressBehindTheQuestion& f, QPoint face_down) {
+                     for (QPoint c : {face_down, QPoint(13, 4), QPoint(1, 4)}) {
+                       f.Press_Cell_At(c);
+                       QCoreApplication::processEvents();
+                     }
+                   }},
+        BehindCase{"start_button", [](PressBehindTheQuestion& f,
+                                      QPoint) { Accessible_Press(f.Button_Named("Cmd_Restart")); }},
+        BehindCase{"quit_button", [](PressBehindTheQuestion& f,
+                                     QPoint) { Accessible_Press(f.Button_Named("Cmd_Quit")); }},
+        BehindCase{"version_button", [](PressBehindTheQuestion& f,
+                                        QPoint) { Accessible_Press(f.Button_Named("Cmd_Ver")); }}),
     [](const testing::TestParamInfo<BehindCase>& param) { return std::string(param.param.name); });
 
 struct ButtonCase {
@@ -324,7 +307,7 @@ TEST_P(PressActionOnAButton, ClicksItWhileEnabled) {
   const ButtonCase& c = GetParam();
   if (c.game_running) Start_Game();
   platform.answers.push_back(Answer::No);
-  Press_Button_Action(Button(c.button));
+  Accessible_Press(Button(c.button));
   QCoreApplication::processEvents();
   EXPECT_EQ(platform.questions.size(), c.questions);
   EXPECT_EQ(Button("Cmd_Restart").text(), QString::fromUtf8(c.caption));

@@ -5,18 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractEventDispatcher>
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDialog>
 #include <QKeySequence>
 #include <QShortcutEvent>
 #include <QSignalSpy>
-#include <QTimerEvent>
 #include <QWidget>
 #include <functional>
 
 #include "platform/input_hold.h"
+#include "tests/window/accessible_press.h"
 
 namespace {
 
@@ -49,22 +47,6 @@ INSTANTIATE_TEST_SUITE_P(States, AccessKeyClick,
                            return std::string(param.param.name);
                          });
 
-// The ticks of the button's timers, delivered now instead of 100 ms later: what ends Qt's
-// animated click. Afterwards no timer of the button is left running.
-void Tick(QPushButton& button) {
-  for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(&button)) {
-    QTimerEvent tick(timer.timerId);
-    QCoreApplication::sendEvent(&button, &tick);
-  }
-}
-
-void Accessible_Press(QPushButton& button) {
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&button);
-  ASSERT_NE(iface, nullptr);
-  ASSERT_NE(iface->actionInterface(), nullptr);
-  iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-}
-
 // What happens around a screen reader's press on a button of a window.
 struct PressCase {
   const char* name;
@@ -96,7 +78,7 @@ TEST_P(AnimatedClick, ClicksOnlyWhileTheButtonStillTakesAClick) {
   window.show();
   QSignalSpy clicked(button, &QPushButton::clicked);
   c.before_press(*button, dialog);
-  Accessible_Press(*button);
+  Begin_Accessible_Press(*button);
   if (c.through_hold) {
     InputHold hold;
     hold.Begin();
