@@ -41,7 +41,8 @@ bool BoardPress::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) {
     return false;
   }
-  // A disabled board takes no press; Qt then treats it as it treats any disabled widget.
+  // A press the board does not take now is not handed on; Qt then treats it as it treats any
+  // for a disabled widget or one below a modal window (a replayed or a sent event may get here).
   if (!Takes_Presses()) return false;
   const auto& press = static_cast<QMouseEvent&>(*event);
   mouse_(Button_Code(press.button()), Shift_Code(press.modifiers()),

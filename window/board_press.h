@@ -23,8 +23,8 @@ class BoardPress : public QObject {
   BoardPress(QWidget& board, MouseHandler mouse, CellHandler cell);
 
   // Whether a press on the board would be taken now: the board is enabled and no modal window
-  // of another window is open. The mouse is held to this by Qt itself; a press that reaches
-  // the board another way is held to it here.
+  // of another window is open. Qt holds the window system's presses to this itself; every
+  // press that reaches the board, however, is held to it here.
   bool Takes_Presses() const;
 
   // A press on cell (x, y), column 1..13 and row 1..4, made by a key or by assistive
