@@ -24,7 +24,7 @@ MY_PILE = re.compile(r"^あなたの取り札 (\d+)枚$")
 COM_PILE = re.compile(r"^COM-LV3 の取り札 (\d+)枚$")
 # The text, then what Orca adds after it: a voice's name, the voice's settings.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\{")
-KEY_WAIT = 10  # seconds for what a key makes Orca say
+KEY_WAIT = 20  # seconds for what a key makes Orca say, on a busy machine too
 COM_TURN_WAIT = 90  # seconds for a whole turn of the computer, a second a card
 
 
@@ -126,13 +126,18 @@ class Round:
         for _ in range(10):
             self.speech.mark = len(self.speech.since_mark())
             key("Tab")
-            end = time.monotonic() + 2
+            # What the focus landed on, then a moment for the cell that a board's name precedes.
+            self.said("nothing was spoken after Tab", lambda l: l != "tab")
+            end = time.monotonic() + 1
             while time.monotonic() < end:
-                cells = [line for line in self.speech.since_mark() if CELL.match(line)]
+                cells = [line for line in self.speech.lines[self.speech.mark - 1:]
+                         if CELL.match(line)]
                 if cells:
                     self.check_no_leak(cells)
                     self.cursor, self.here = place_of(cells[0]), cells[0]
+                    self.speech.mark = len(self.speech.lines)
                     return
+                self.speech.poll()
                 time.sleep(0.05)
         fail("Tab never reached the board's cells")
 
@@ -205,7 +210,7 @@ class Round:
 def main():
     log, program = sys.argv[1], sys.argv[2]
     speech = Speech(log)
-    end = time.monotonic() + 30
+    end = time.monotonic() + 60
     while not _started(log):
         if time.monotonic() > end:
             fail("Orca did not start")

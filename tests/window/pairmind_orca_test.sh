@@ -39,5 +39,7 @@ cd "$work/app"
 if ! /usr/bin/python3 "$here/orca_game_check.py" "$log" "$work/app/pairmind"; then
   echo "--- what Orca spoke:" >&2
   grep -a "SPEECH OUTPUT" "$log" >&2 || true
+  echo "--- the end of Orca's debug output:" >&2
+  tail -n 15 "$log" >&2
   false
 fi
