@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QKeySequence>
@@ -109,5 +110,31 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"kept_through_a_pause", false, Nothing, Nothing, true, 1},
         PressCase{"kept_through_a_pause_and_disabled_meanwhile", false, Nothing, Disable, true, 0}),
     [](const testing::TestParamInfo<PressCase>& param) { return std::string(param.param.name); });
+
+// What a screen reader reads for a caption: the text without the mark that names the access key;
+// the key itself is the button's shortcut, and the caption stays as it was set.
+TEST(SpokenCaption, LeavesOutTheAccessKeyMark) {
+  struct Case {
+    const char* caption;
+    const char* spoken;
+  };
+  const Case cases[] = {{"ゲーム開始(&S)", "ゲーム開始"},
+                        {"ゲーム中止(&S)", "ゲーム中止"},
+                        {"設定(&O)", "設定"},
+                        {"&Quit", "Quit"},
+                        {"Save && Quit", "Save & Quit"},
+                        {"Ver", "Ver"},
+                        {"(&&)", "(&)"},
+                        {"", ""}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Spoken_Caption(QString::fromUtf8(c.caption)).toStdString(), c.spoken) << c.caption;
+  }
+  QWidget window;
+  QPushButton* button = Make_Push_Button(&window, "Cmd_Quit", "終了(&Q)", {0, 0, 89, 25});
+  EXPECT_EQ(button->text(), QStringLiteral("終了(&Q)"));
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button);
+  EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("終了"));
+  EXPECT_EQ(spoken->text(QAccessible::Accelerator), QStringLiteral("Alt+Q"));
+}
 
 }  // namespace
