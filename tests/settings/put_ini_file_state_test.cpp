@@ -1,6 +1,10 @@
 // Saving into a file with a state of its own: read-only, a mode of its own, symbolic links,
 // and a value that is already stored.
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <chrono>
 #include <string>
@@ -84,6 +88,15 @@ TEST_P(ValueAlreadyStored, LeavesTheFileAlone) {
 INSTANTIATE_TEST_SUITE_P(Files, ValueAlreadyStored, testing::ValuesIn(Stored_Cases),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// A save keeps the file one file under all its names: it is written in place.
+TEST_F(FileState, HardLinkedFileStaysOneFile) {
+  Put_Ini(Utf8_Text(file_), "COMLEVEL", "LEVEL", "2");
+  EXPECT_EQ(Read_Bytes(file_), New_Text);
+  EXPECT_EQ(Read_Bytes(witness_), New_Text);
+  EXPECT_TRUE(Same_File_As_Before());
+  EXPECT_EQ(folder_.Names(), (std::set<std::string>{"pmd.ini", "witness"}));
+}
+
 // Windows has only the read-only attribute (the case above), and its symbolic links need a
 // privilege that a player's account does not have.
 #ifndef _WIN32
@@ -112,6 +125,27 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeKept,
                                              fs::perms::group_read | fs::perms::group_write,
                                          fs::perms::all),
                          Mode_Name);
+
+// A file of another user, saved by root (who may give a file to anyone): it stays theirs.
+TEST(FileOwner, FileOfAnotherUserKeepsItsOwnerAndMode) {
+  if (!Running_As_Root()) GTEST_SKIP() << "only root can give a file to another user";
+  TempFolder folder;
+  const fs::path file = folder.Path() / "pmd.ini";
+  Write_Bytes(file, Old_Text);
+  constexpr uid_t Nobody = 65534;
+  ASSERT_EQ(chown(file.c_str(), Nobody, Nobody), 0);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+
+  Put_Ini(Utf8_Text(file), "COMLEVEL", "LEVEL", "2");
+
+  struct stat info {};
+  ASSERT_EQ(stat(file.c_str(), &info), 0);
+  EXPECT_EQ(Read_Bytes(file), New_Text);
+  EXPECT_EQ(info.st_uid, Nobody);
+  EXPECT_EQ(info.st_gid, Nobody);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"pmd.ini"});
+}
 
 struct LinkCase {
   const char* name;
