@@ -1,6 +1,10 @@
 // Rewrites an existing file in place, for when it cannot be replaced by a new one.
 #include "settings/in_place_write.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -50,4 +54,21 @@ bool Write_In_Place(const fs::path& path, std::string_view text) {
   } catch (...) {
     return false;
   }
+}
+
+bool Has_Other_Names(const fs::path& path) {
+#ifdef _WIN32
+  // The C run time's link count is always 1 on Windows; the file system keeps the real one.
+  HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool known = GetFileInformationByHandle(file, &info) != 0;
+  CloseHandle(file);
+  return known && info.nNumberOfLinks > 1;
+#else
+  std::error_code error;
+  const auto count = fs::hard_link_count(path, error);
+  return !error && count > 1;
+#endif
 }

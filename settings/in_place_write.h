@@ -11,3 +11,6 @@
 // file stays the same file: its owner, permissions and other hard links stay. Returns whether
 // path now holds text. Never throws.
 bool Write_In_Place(const std::filesystem::path& path, std::string_view text);
+
+// Whether the file at path has hard links besides path: replacing it would part them.
+bool Has_Other_Names(const std::filesystem::path& path);

@@ -69,7 +69,7 @@ bool Replace_Text_File(const fs::path& path, std::string_view text) {
     // only a regular file is replaced (opening a pipe to probe it would wait for a reader).
     if (exists && (!fs::is_regular_file(old) || !Can_Write_File(*target))) return false;
     // A file with other names stays one file for all of them.
-    if (exists && fs::hard_link_count(*target, error) > 1) return Write_In_Place(*target, text);
+    if (exists && Has_Other_Names(*target)) return Write_In_Place(*target, text);
     auto temporary = NewFile::Create_Beside(*target);
     // A folder that cannot hold a new file (the player may write the file but not its folder)
     // still lets the file itself be written, as the Windows profile functions do.
