@@ -45,7 +45,7 @@ bool Ref_Same_Name(std::string_view a, std::string_view b) {
 std::optional<std::string_view> Ref_Section(std::string_view body) {
   const std::string_view line = Strip(body);
   if (line.substr(0, 1) != "[") return std::nullopt;
-  const std::size_t close = line.find(']');
+  const std::size_t close = line.rfind(']');
   if (close == std::string_view::npos) return std::nullopt;
   return Strip(line.substr(1, close - 1));
 }

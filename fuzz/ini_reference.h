@@ -19,7 +19,8 @@ std::vector<RefLine> Ref_Lines(std::string_view text);
 // ASCII letters match whatever their case; every other byte only itself.
 bool Ref_Same_Name(std::string_view a, std::string_view b);
 
-// The name of a section line "[name]" (blanks around the line and the name dropped).
+// The name of a section line "[name]", up to its last ']' (blanks around the line and the name
+// dropped).
 std::optional<std::string_view> Ref_Section(std::string_view body);
 
 // The key of an entry line "key=value", or of a line "key" without a value; comments (';'),

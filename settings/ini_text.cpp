@@ -26,11 +26,12 @@ bool Same_Name(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The name of a section line "[name]", or nothing for any other line.
+// The name of a section line "[name]", up to its last ']' as for the profile functions, or
+// nothing for any other line.
 std::optional<std::string_view> Section_Name(std::string_view body) {
   const std::string_view line = Trim_Blanks(body);
   if (line.empty() || line.front() != '[') return std::nullopt;
-  const std::size_t close = line.find(']');
+  const std::size_t close = line.rfind(']');
   if (close == None) return std::nullopt;
   return Trim_Blanks(line.substr(1, close - 1));
 }

@@ -60,6 +60,8 @@ const ReadCase Read_Cases[] = {
     {"UnmatchedQuotesKept", "[COMLEVEL]\nLEVEL=\"4'\n", "COMLEVEL", "LEVEL", "\"4'"},
     {"LoneQuoteKept", "[COMLEVEL]\nLEVEL=\"\n", "COMLEVEL", "LEVEL", "\""},
     {"LoneCrLineEnds", "[COMLEVEL]\rLEVEL=4\r[KOUSYU]\rKOUSYU=1\r", "KOUSYU", "KOUSYU", "1"},
+    {"SectionNameUpToTheLastBracket", "[COMLEVEL]]\nLEVEL=4\n[A]x]\nK=1\n", "A]X", "k", "1"},
+    {"NoSectionOfThatNameBeforeTheLastBracket", "[COMLEVEL]]\nLEVEL=4\n", "COMLEVEL", "LEVEL", ""},
     {"Utf8Mark", "\xEF\xBB\xBF[COMLEVEL]\r\nLEVEL=4\r\n", "COMLEVEL", "LEVEL", "4"},
     {"Value1023Bytes", "[A]\nK=" + Value_1023 + "\n", "A", "K", Value_1023},
     {"Value1024BytesCut", "[A]\nK=" + Value_1023 + "b\n", "A", "K", Value_1023},

@@ -50,6 +50,20 @@ const Shape Shapes[] = {
     {"SingleQuotedValue", "[COMLEVEL]\r\nLEVEL='4'\r\n", nullptr},
     {"LoneCarriageReturns", "[COMLEVEL]\rLEVEL=4\r[KOUSYU]\rKOUSYU=1\r", nullptr},
     {"Utf8ByteOrderMark", "\xEF\xBB\xBF[COMLEVEL]\r\nLEVEL=4\r\n", nullptr},
+    {"ExtraClosingBracket", "[COMLEVEL]]\r\nLEVEL=4\r\n", nullptr},
+    {"CommentAfterTheValue", "[COMLEVEL]\r\nLEVEL=4 ; four\r\n", nullptr},
+    {"OtherBlanksAroundTheValue", "[COMLEVEL]\r\nLEVEL=\f4\v\r\n",
+     "only space and tab are blanks here; the profile functions drop every space character of "
+     "the code page, which a reader of bytes cannot know, and no editor puts others there"},
+    {"NulInTheText", std::string("[COMLEVEL]\r\nLEVEL=4\0x\r\n[KOUSYU]\r\nKOUSYU=1\r\n", 43),
+     nullptr},
+    {"LongValue", "[COMLEVEL]\r\nLEVEL=" + std::string(1100, '4') + "\r\n", nullptr},
+    {"Utf16Text",
+     std::string("\xFF\xFE[\0C\0O\0M\0L\0E\0V\0E\0L\0]\0\r\0\n\0L\0E\0V\0E\0L\0=\0004\0\r\0\n\0",
+                 44),
+     "the program writes ANSI text only; a UTF-16 file, which only an editor told to save "
+     "\"Unicode\" makes, would have to be read and written back whole in UTF-16"},
+    {"SectionNameWithBlankInside", "[COM LEVEL]\r\nLEVEL=9\r\n[COMLEVEL]\r\nLEVEL=4\r\n", nullptr},
 };
 
 constexpr std::array<std::array<const char*, 2>, 2> Keys{
