@@ -154,5 +154,8 @@ std::string IniText::Line_End() const {
 void IniText::Insert_Line(std::size_t at, std::string body) {
   const std::string end = Line_End();
   if (at > 0 && lines_[at - 1].end.empty()) lines_[at - 1].end = end;
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(body), end});
+  // A lone CR right before an empty line's LF would read as one CR LF, and that line would go.
+  const bool lf_follows = at < lines_.size() && lines_[at].body.empty() && lines_[at].end == "\n";
+  const std::string own_end = end == "\r" && lf_follows ? "\r\n" : end;
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(body), own_end});
 }

@@ -59,6 +59,8 @@ const WriteCase Write_Cases[] = {
      "[COMLEVEL]\nLEVEL=2\n"},
     {"KeepsLoneCrLineEnds", "[COMLEVEL]\rLEVEL=3\r", "KOUSYU", "KOUSYU", "1",
      "[COMLEVEL]\rLEVEL=3\r[KOUSYU]\rKOUSYU=1\r"},
+    {"LoneCrBeforeAnEmptyLine", "[COMLEVEL]\rOTHER=1\n\n[KOUSYU]\n", "COMLEVEL", "LEVEL", "2",
+     "[COMLEVEL]\rOTHER=1\nLEVEL=2\r\n\n[KOUSYU]\n"},
     {"KeepsTheUtf8Mark", "\xEF\xBB\xBF[COMLEVEL]\r\nLEVEL=3\r\n", "COMLEVEL", "LEVEL", "2",
      "\xEF\xBB\xBF[COMLEVEL]\r\nLEVEL=2\r\n"},
     {"KeyOfOtherSectionUntouched", "[KOUSYU]\nLEVEL=9\n", "COMLEVEL", "LEVEL", "2",
