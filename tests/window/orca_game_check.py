@@ -101,10 +101,23 @@ class Round:
         # the computer's turn runs; every other naming tells a face-down card.
         self.allowed = set()
         self.faces = {}
+        self.checked = 0  # lines before this one have been checked for a face-down card
 
     def said(self, what, test, limit=KEY_WAIT):
         line = self.speech.wait(what, test, limit)
+        self.check_spoken()
         return line
+
+    def check_spoken(self):
+        """Every line spoken up to the mark, each once, whether a wait looked for it or not."""
+        self.check_no_leak(self.speech.lines[self.checked:self.speech.mark])
+        self.checked = max(self.checked, self.speech.mark)
+
+    def from_now(self):
+        """Moves the mark past all that was spoken, once it has been checked."""
+        self.speech.poll()
+        self.speech.mark = len(self.speech.lines)
+        self.check_spoken()
 
     def check_no_leak(self, lines):
         for line in lines:
@@ -116,28 +129,23 @@ class Round:
                     fail("one cell was named as two cards: %r, %r" % (old, line))
 
     def press(self, name, what, test, limit=KEY_WAIT):
-        self.speech.mark = len(self.speech.since_mark())
+        self.from_now()
         key(name)
-        line = self.said(what, test, limit)
-        self.check_no_leak(self.speech.lines[self.speech.mark - 1:self.speech.mark])
-        return line
+        return self.said(what, test, limit)
 
     def to_board(self):
         for _ in range(10):
-            self.speech.mark = len(self.speech.since_mark())
-            key("Tab")
             # What the focus landed on, then a moment for the cell that a board's name precedes.
-            self.said("nothing was spoken after Tab", lambda l: l != "tab")
+            first = self.press("Tab", "nothing was spoken after Tab", lambda l: l != "tab")
             end = time.monotonic() + 1
             while time.monotonic() < end:
-                cells = [line for line in self.speech.lines[self.speech.mark - 1:]
+                self.speech.poll()
+                cells = [line for line in [first] + self.speech.lines[self.speech.mark:]
                          if CELL.match(line)]
                 if cells:
-                    self.check_no_leak(cells)
                     self.cursor, self.here = place_of(cells[0]), cells[0]
-                    self.speech.mark = len(self.speech.lines)
+                    self.from_now()
                     return
-                self.speech.poll()
                 time.sleep(0.05)
         fail("Tab never reached the board's cells")
 
@@ -192,16 +200,18 @@ class Round:
             if line == LOOK:
                 break
             if FACE.match(line):
-                self.check_no_leak([line])
                 computer.append(line)
         if len(computer) < 2 or len(computer) % 2:
             fail("the computer's cards were not all spoken: %r" % computer)
-        self.allowed.clear()
+        # Its last two lie face up until the look ends; the focus coming back may land on one.
+        self.allowed = {place_of(line) for line in computer[-2:]}
         self.press("space", "the player's turn did not come back", lambda l: l == FIRST)
+        self.allowed.clear()
         # Back in the player's turn, the cells the computer showed are face down again.
         self.faces.clear()
         self.here = ""
         self.next_face_down()
+        self.from_now()
         print("What Orca spoke:\n  " + "\n  ".join(self.speech.lines))
         print("PASS: %d lines spoken, the computer's cards: %s"
               % (len(self.speech.lines), ", ".join(computer)))
