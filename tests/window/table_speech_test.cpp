@@ -9,7 +9,6 @@
 
 #include "tests/window/board_keys_fixture.h"
 #include "window/card_names.h"
-#include "window/push_button.h"
 
 namespace {
 
@@ -161,7 +160,6 @@ TEST_F(TableSpeechTest, ComputersTurnSpeaksEachCardAsItIsDrawnAPauseApart) {
   Press(a);
   Press(b);
   Spoken();
-  const std::string first_of_turn = Face_At(a);
   Press(a);  // the look ends; the computer's whole turn runs in this press
   const Said said = Spoken();
   ASSERT_GE(said.size(), 4U);
