@@ -218,7 +218,7 @@ TEST_F(TableSpeechTest, ScoresAndPilesSayWhoseTheyAreAfterTheNameChanges) {
   EXPECT_EQ(Name_Of("Lbl_Point(1)"), "COM-LV5 の得点 4点");
   EXPECT_EQ(Name_Of("Pic_PutCards(0)"), "あなたの取り札 0枚");
   EXPECT_EQ(Name_Of("Pic_PutCards(1)"), "COM-LV5 の取り札 0枚");
-  // Drawing is what the window shows; the counters are not read back from the rules.
+  // On screen the counter stays the bare number.
   EXPECT_EQ(Child<QLabel>("Lbl_Point(1)").text(), QStringLiteral("4"));
 }
 
