@@ -8,8 +8,7 @@ launcher looks for other processes of that name and --replace kills them).
 Usage, inside an X server and a D-Bus session: orca_run.py PREFERENCES_FOLDER 2>LOG"""
 import sys
 
-sys.path.insert(1, "/usr/lib/python3/dist-packages")
-from orca import debug  # noqa: E402
+from orca import debug
 
 debug.debugLevel = debug.LEVEL_INFO  # what Orca speaks is logged at this level
 from orca import orca  # noqa: E402
