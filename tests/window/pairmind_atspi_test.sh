@@ -14,9 +14,13 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-mkdir "$work/app" "$work/tmp"
+mkdir "$work/app" "$work/tmp" "$work/run"
+chmod 700 "$work/run"
 cp "$program" "$work/app/pairmind"
-export TMPDIR="$work/tmp"
+export TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/run"
+# The accessibility bus, started on demand by the session bus, takes its display and runtime
+# folder from it: without these it would share its socket with any other session's.
+dbus-update-activation-environment DISPLAY XAUTHORITY XDG_RUNTIME_DIR
 # Qt's bridge otherwise waits for the desktop to say that a screen reader runs.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 cd "$work/app"

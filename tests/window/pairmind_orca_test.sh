@@ -30,6 +30,10 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 printf '%s\n' 'AddModule "dummy" "sd_dummy" ""' 'DefaultModule dummy' \
   'AudioOutputMethod "libao"' >"$work/config/speech-dispatcher/speechd.conf"
 echo "default_driver=null" >"$HOME/.libao"
+# The accessibility bus, started on demand by the session bus, takes its display and runtime
+# folder from it: without these it would share its socket with any other session's.
+dbus-update-activation-environment DISPLAY XAUTHORITY XDG_RUNTIME_DIR HOME XDG_CONFIG_HOME \
+  XDG_DATA_HOME XDG_CACHE_HOME
 
 log="$work/orca.log"
 /usr/bin/python3 "$here/orca_run.py" "$work/orca" 2>"$log" &
