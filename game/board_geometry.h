@@ -21,8 +21,8 @@ constexpr int Cell_Index(int x, int y) { return (y - 1) * Board_Columns + (x - 1
 constexpr int Index_Column(int index) { return index % Board_Columns + 1; }
 constexpr int Index_Row(int index) { return index / Board_Columns + 1; }
 
-// A pile strip holds a card of a cell's size; a later card lies this much to the right of the
-// one below it, leaving that much of it in view.
+// A pile strip, Pile_Width wide and a cell high, holds cards of a cell's size; a later card lies
+// Pile_Step to the right of the one below it, leaving that much of it in view.
 constexpr int Pile_Step = 9;
 constexpr int Pile_Width = 529;
 
