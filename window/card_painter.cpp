@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "assets/asset_paths.h"
-#include "window/own_pictures.h"
+#include "window/resource_picture.h"
 #include "window/window_colours.h"
 
 namespace {
@@ -24,9 +24,9 @@ QImage Load_Sheet(int scale) {
   const auto& sheets = Asset_Paths::Card_Sheets;
   const auto found = std::find_if(sheets.begin(), sheets.end(),
                                   [scale](const auto& sheet) { return sheet.scale == scale; });
-  const QImage sheet = Read_Own_Picture(found->path);
+  const QImage sheet = Resource_Picture(found->path);
   if (sheet.size() != Sheet_Size * scale) {
-    qFatal("card sheet %s is missing or not %d x %d pixels", found->path,
+    qFatal("Pairmind stops: its card sheet %s is not %d x %d pixels", found->path,
            Sheet_Size.width() * scale, Sheet_Size.height() * scale);
   }
   return sheet.convertToFormat(QImage::Format_RGB32);

@@ -11,6 +11,7 @@
 #include "window/japanese_fonts.h"
 #include "window/label_factory.h"
 #include "window/push_button.h"
+#include "window/resource_picture.h"
 #include "window/window_colours.h"
 
 namespace {
@@ -57,7 +58,8 @@ frm_Version::frm_Version(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
   Image1->setObjectName(QStringLiteral("Image1"));
   // On a scaled screen the icon's 32 x 32 come from the drawing with twice the pixels.
   const bool scaled = devicePixelRatioF() > 1.0;
-  QPixmap icon(QString::fromLatin1(scaled ? Asset_Paths::Icon64 : Asset_Paths::Icon32));
+  QPixmap icon =
+      QPixmap::fromImage(Resource_Picture(scaled ? Asset_Paths::Icon64 : Asset_Paths::Icon32));
   if (scaled) icon.setDevicePixelRatio(2.0);
   Image1->setPixmap(icon);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
