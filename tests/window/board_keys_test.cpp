@@ -265,8 +265,8 @@ TEST_F(BoardKeysTest, WholeGamePlayedByKeysAlone) {
     // Every third try misses while it can.
     const bool miss = tries++ % 3 == 2 && 52 - Count_State(2) > 2;
     const auto [a, b] = Two_Face_Down(!miss);
-    Press_Key_At(a);
-    Press_Key_At(b);
+    ASSERT_NO_FATAL_FAILURE(Press_Key_At(a));
+    ASSERT_NO_FATAL_FAILURE(Press_Key_At(b));
   }
   ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), Caption_Start)
       << "the game did not end: step " << tables.Turn_Step << " com " << tables.Com_Turn
