@@ -23,6 +23,8 @@ class BoardAccess : public QObject {
   const ShownCards& Shown() const { return shown_; }
   int Cursor() const { return keys_->Cursor(); }
   bool Board_Has_Focus() const;
+  // The focused control is being disabled (see BoardKeys).
+  void Take_Displaced_Focus() { keys_->Take_Displaced_Focus(); }
 
   // An assistive press on a cell: the cursor goes there, and a left press on the cell is
   // queued as the mouse would queue it, so every rule and gate of a click applies.
