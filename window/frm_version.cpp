@@ -27,6 +27,8 @@ constexpr char Label6_Text[] = "Pairmind bug tracker";
 constexpr char Box_Name[] = "Pairmindのバージョン情報";
 constexpr char Close_Text[] = "閉じる";
 
+constexpr int Label4_Pixels = 9;
+
 constexpr int Client_Width = 345;
 constexpr int Client_Height = 165;
 
@@ -73,8 +75,11 @@ frm_Version::frm_Version(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
   Make_Label(this, "Label7", Label7_Text, {124, 44, 209, 21},
              {title, Qt::AlignRight | Qt::AlignTop, Red_Text});
   Make_Label(this, "Label3", Label3_Text, {8, 84, 217, 13}, {plain, left});
-  Make_Label(this, "Label4", Label4_Text, {8, 104, 333, 9},
-             {Japanese_Font(Ms_PGothic, 8.25, false, false), left});
+  // The licence line's box is 9 pixels high: at 8.25 points (11 pixels) its glyphs lost their
+  // lowest rows, so the face is set to the box's 9 pixels, whose glyphs fit it and still read.
+  QFont licence = Japanese_Font(Ms_PGothic, 8.25, false, false);
+  licence.setPixelSize(Label4_Pixels);
+  Make_Label(this, "Label4", Label4_Text, {8, 104, 333, Label4_Pixels}, {licence, left});
   Make_Label(this, "Label5", Label5_Text, {36, 132, 73, 17},
              {Japanese_Font(Ms_PGothic, 12, false, false), left, Blue_Text});
   Make_Label(this, "Label6", Label6_Text, {108, 136, 121, 13}, {plain, left, Blue_Text});

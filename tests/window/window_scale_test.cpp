@@ -189,3 +189,41 @@ TEST_F(ScaledWindowTest, IconsComeFromTheDrawingWithTheScreensPixels) {
   EXPECT_EQ(icon.toImage().convertToFormat(QImage::Format_ARGB32),
             drawn.convertToFormat(QImage::Format_ARGB32));
 }
+
+// Ink that a label of the About box would draw beyond its box, given room: a copy of it, as tall
+// again and for a left-aligned line twice as wide, drawn in full. None when its text fits. Ink is
+// what stands out from the ground; the faint edge that smoothing leaves below a descender does not.
+constexpr int Ink_Contrast = 48;
+
+int Ink_Beyond_Its_Box(const QLabel& label) {
+  QLabel copy(label.text());
+  copy.setFont(label.font());
+  copy.setAlignment(label.alignment());
+  copy.setPalette(label.palette());
+  copy.setAutoFillBackground(true);
+  const bool left = (label.alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
+  copy.resize(label.width() * (left ? 2 : 1), label.height() * 2);
+  const QImage drawn = copy.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRgb ground = copy.palette().color(QPalette::Window).rgb();
+  const QRect own(QPoint(0, 0), Device(label.size()));
+  int beyond = 0;
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      const bool ink = std::abs(qGray(drawn.pixel(x, y)) - qGray(ground)) > Ink_Contrast;
+      beyond += !own.contains(x, y) && ink ? 1 : 0;
+    }
+  }
+  return beyond;
+}
+
+TEST_F(ScaledWindowTest, EveryLineOfTheAboutBoxIsWholeInItsBox) {
+  const frm_Version box(&window);
+  const QList<QLabel*> labels = box.findChildren<QLabel*>();
+  int lines = 0;
+  for (const QLabel* label : labels) {
+    if (label->text().isEmpty()) continue;  // the icon
+    ++lines;
+    EXPECT_EQ(Ink_Beyond_Its_Box(*label), 0) << label->objectName().toStdString() << " is cut";
+  }
+  EXPECT_EQ(lines, 7);
+}
