@@ -227,3 +227,41 @@ TEST_F(ScaledWindowTest, EveryLineOfTheAboutBoxIsWholeInItsBox) {
   }
   EXPECT_EQ(lines, 7);
 }
+
+// The keyboard cursor over a face-up card leaves both of the card's indexes as drawn, and still
+// shows round the rest of the cell; the board's stored picture never holds it.
+TEST_F(ScaledWindowTest, TheCursorLeavesBothIndexesOfItsCardInView) {
+  Start_Game();
+  Board().setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(Board().hasFocus());
+  // The indexes' ink, outline excluded, in the cell's logical pixels: the rank over the suit at
+  // the top left, and its half turn at the bottom right.
+  const QRect top_left(1, 1, 7, 20);
+  const QRect bottom_right(Cell_Width - 1 - 7, Cell_Height - 1 - 20, 7, 20);
+  struct Step {
+    Qt::Key key;  // none for the cell the cursor starts on
+    QPoint cell;
+  };
+  for (const Step step :
+       {Step{Qt::Key_unknown, {1, 1}}, Step{Qt::Key_Left, {13, 1}}, Step{Qt::Key_Up, {13, 4}}}) {
+    if (step.key != Qt::Key_unknown) QTest::keyClick(window.windowHandle(), step.key);
+    const QPoint cell = step.cell;
+    SCOPED_TRACE(testing::Message() << "cell " << cell.x() << "," << cell.y());
+    window.Set_Facecard_One(static_cast<std::int16_t>(cell.x()),
+                            static_cast<std::int16_t>(cell.y()), 11, 2);
+    QCoreApplication::processEvents();
+    QImage shown = Board().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1.0);
+    const QImage& stored = Board_Image();
+    const QPoint at = Device_Cell(cell.x(), cell.y()).topLeft();
+    const QRect whole = Device_Cell(cell.x(), cell.y());
+    EXPECT_NE(Block(shown, whole), Block(stored, whole)) << "no cursor";
+    for (const QRect index : {top_left, bottom_right}) {
+      const QRect device(
+          at + QPoint(Device(index.left()), Device(index.top())),
+          at + QPoint(Device(index.right() + 1) - 1, Device(index.bottom() + 1) - 1));
+      EXPECT_EQ(Block(shown, device), Block(stored, device))
+          << "the cursor covers the index at " << index.x() << "," << index.y();
+    }
+  }
+}
