@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The table window under a window manager (xfwm4): it asks for a fixed size, so the manager
-# offers neither resizing nor maximising, as the fixed border of the window's design has it.
+# offers neither resizing nor maximising: the window's border is fixed.
 # Usage, inside an X server and a session bus: pairmind_wm_test.sh <pairmind>
 set -euo pipefail
 program=$1
