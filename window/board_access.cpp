@@ -24,9 +24,15 @@ void Announce(QAccessibleInterface* iface, QAccessible::Event type) {
 
 }  // namespace
 
-BoardAccess::BoardAccess(QWidget& window, QWidget& board, std::array<QWidget*, 2> piles,
-                         BoardPress& press, QWidget& last_button, TableSpeech& speech)
-    : QObject(&window), board_(board), piles_(piles), press_(press), speech_(speech) {
+BoardAccess::BoardAccess(QWidget& window, ShownCards& shown, QWidget& board,
+                         std::array<QWidget*, 2> piles, BoardPress& press, QWidget& last_button,
+                         TableSpeech& speech)
+    : QObject(&window),
+      board_(board),
+      piles_(piles),
+      press_(press),
+      speech_(speech),
+      shown_(shown) {
   new AccessibleSource(board_, [this](QWidget& widget) -> QAccessibleInterface* {
     return new BoardAccessible(widget, *this);
   });

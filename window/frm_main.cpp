@@ -46,8 +46,8 @@ frm_Main::frm_Main(Module1& tables, Platform& platform)
   Connect_Events();
   speech_ = new TableSpeech(
       *this, {*Lbl_Msg, *Lbl_ComName, Lbl_Point, {Pic_PutCards[0], Pic_PutCards[1]}});
-  access_ = new BoardAccess(*this, *Pic_DispCards, {Pic_PutCards[0], Pic_PutCards[1]}, board_press_,
-                            *Cmd_Ver, *speech_);
+  access_ = new BoardAccess(*this, view_.Shown(), *Pic_DispCards,
+                            {Pic_PutCards[0], Pic_PutCards[1]}, board_press_, *Cmd_Ver, *speech_);
   speech_->Join_Tab_Order(*Pic_DispCards);
 }
 
@@ -81,6 +81,16 @@ void frm_Main::Show_Window() {
 void frm_Main::closeEvent(QCloseEvent* event) {
   event->accept();
   platform_.End_Program();
+}
+
+// Qt moves the focus off a control it disables as if Tab had been pressed there.
+bool frm_Main::focusNextPrevChild(bool next) {
+  const QWidget* focused = focusWidget();
+  if (focused != nullptr && focused != this && !focused->isEnabled()) {
+    access_->Take_Displaced_Focus();
+    return true;
+  }
+  return QWidget::focusNextPrevChild(next);
 }
 
 void frm_Main::Cmd_Setup_Click() {

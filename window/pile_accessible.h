@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "window/item_accessible.h"
-#include "window/shown_cards.h"
+#include "game/shown_cards.h"
 
 // Pile target's interface: "あなたの取り札 2枚", "COM-LV3 の取り札 4枚", and one list item per
 // card, in pile order.
