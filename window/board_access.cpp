@@ -22,9 +22,9 @@ void Announce(QAccessibleInterface* iface, QAccessible::Event type) {
 
 }  // namespace
 
-BoardAccess::BoardAccess(QWidget& window, QWidget& board, std::array<QWidget*, 2> piles,
-                         BoardPress& press, QWidget& last_button)
-    : QObject(&window), board_(board), piles_(piles), press_(press) {
+BoardAccess::BoardAccess(QWidget& window, ShownCards& shown, QWidget& board,
+                         std::array<QWidget*, 2> piles, BoardPress& press, QWidget& last_button)
+    : QObject(&window), board_(board), piles_(piles), press_(press), shown_(shown) {
   new AccessibleSource(board_, [this](QWidget& widget) -> QAccessibleInterface* {
     return new BoardAccessible(widget, *this);
   });

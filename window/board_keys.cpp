@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "window/shown_cards.h"
+#include "game/shown_cards.h"
 
 BoardKeys::BoardKeys(QWidget& board, BoardPress& press, QObject* parent)
     : QObject(parent), board_(board), press_(press), view_(new FocusCursor(board)) {
@@ -95,6 +95,15 @@ void BoardKeys::Enabled_Changed() {
   }
   QMetaObject::invokeMethod(
       this, [this] { Return_Focus(); }, Qt::QueuedConnection);
+}
+
+void BoardKeys::Take_Displaced_Focus() {
+  if (board_.isEnabled()) {
+    board_.setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  waiting_on_window_ = true;
+  board_.window()->setFocus(Qt::OtherFocusReason);
 }
 
 // Only when the focus still waits on the window: a player who has tabbed on keeps that place.

@@ -44,8 +44,8 @@ frm_Main::frm_Main(Module1& tables, Platform& platform)
           [this](std::int16_t Pos_X, std::int16_t Pos_Y) { game_.Press_Cell(Pos_X, Pos_Y); }) {
   Build_Window();
   Connect_Events();
-  access_ = new BoardAccess(*this, *Pic_DispCards, {Pic_PutCards[0], Pic_PutCards[1]}, board_press_,
-                            *Cmd_Ver);
+  access_ = new BoardAccess(*this, view_.Shown(), *Pic_DispCards,
+                            {Pic_PutCards[0], Pic_PutCards[1]}, board_press_, *Cmd_Ver);
 }
 
 void frm_Main::Connect_Events() {
@@ -75,6 +75,16 @@ void frm_Main::Show_Window() {
 void frm_Main::closeEvent(QCloseEvent* event) {
   event->accept();
   platform_.End_Program();
+}
+
+// Qt moves the focus off a control it disables as if Tab had been pressed there.
+bool frm_Main::focusNextPrevChild(bool next) {
+  const QWidget* focused = focusWidget();
+  if (focused != nullptr && focused != this && !focused->isEnabled()) {
+    access_->Take_Displaced_Focus();
+    return true;
+  }
+  return QWidget::focusNextPrevChild(next);
 }
 
 void frm_Main::Cmd_Setup_Click() {

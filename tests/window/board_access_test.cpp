@@ -365,4 +365,18 @@ TEST_F(BoardAccessTest, PilesTellTheirCountAndTheirCards) {
   EXPECT_EQ(Name_Of(a), Expected("空き", a));
 }
 
+// A new game clears both piles; what the piles tell follows, as it follows what they take.
+TEST_F(BoardAccessTest, ClearedPileTellsItHoldsNone) {
+  Start_Game();
+  QAccessibleInterface* mine =
+      QAccessible::queryAccessibleInterface(&Child<QWidget>("Pic_PutCards(0)"));
+  const auto [a, b] = Two_Face_Down(true);
+  Press_Board(Cell_Centre(a.x(), a.y()));
+  Press_Board(Cell_Centre(b.x(), b.y()));
+  ASSERT_EQ(mine->childCount(), 2);
+  window.Clear_Putcards(0);
+  EXPECT_EQ(mine->text(QAccessible::Name), QStringLiteral("あなたの取り札 0枚"));
+  EXPECT_EQ(mine->childCount(), 0);
+}
+
 }  // namespace

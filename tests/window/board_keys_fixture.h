@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "game/board_geometry.h"
 #include "tests/window/main_window_fixture.h"
 #include "window/picture_surface.h"
 
@@ -45,12 +46,17 @@ class BoardKeysTest : public MainWindowTest {
     for (int i = 0; i < 8 && Focus() != &Board(); ++i) Key(Qt::Key_Tab);
     ASSERT_EQ(Focus(), &Board()) << "Tab does not reach the board";
   }
+  // The arrows wrap round, so a lap of a row and one of a column reach every cell: a cursor that
+  // is not there by then never will be, and the test fails at once.
   void Go_To(QPoint cell) {
-    while (Cursor().x() != cell.x()) Key(Qt::Key_Right);
-    while (Cursor().y() != cell.y()) Key(Qt::Key_Down);
+    for (int i = 0; i < Board_Columns && Cursor().x() != cell.x(); ++i) Key(Qt::Key_Right);
+    for (int i = 0; i < Board_Rows && Cursor().y() != cell.y(); ++i) Key(Qt::Key_Down);
+    ASSERT_EQ(Cursor(), cell) << "the arrows did not bring the cursor to the cell";
   }
+  // Presses nothing when the cursor did not get there.
   void Press_Key_At(QPoint cell, Qt::Key key = Qt::Key_Space) {
     Go_To(cell);
+    if (HasFatalFailure()) return;
     Key(key);
   }
 
@@ -64,11 +70,11 @@ class BoardKeysTest : public MainWindowTest {
   }
   // Two face-down cells whose cards pair (same) or do not (different).
   std::pair<QPoint, QPoint> Two_Face_Down(bool same) const {
-    for (int i = 0; i < 52; ++i) {
-      const QPoint a(i % 13 + 1, i / 13 + 1);
+    for (int i = 0; i < Cell_Count; ++i) {
+      const QPoint a(Index_Column(i), Index_Row(i));
       if (tables.Card_State(a.x(), a.y()) != 0) continue;
-      for (int j = i + 1; j < 52; ++j) {
-        const QPoint b(j % 13 + 1, j / 13 + 1);
+      for (int j = i + 1; j < Cell_Count; ++j) {
+        const QPoint b(Index_Column(j), Index_Row(j));
         if (tables.Card_State(b.x(), b.y()) == 0 && (Rank(a) == Rank(b)) == same) return {a, b};
       }
     }
