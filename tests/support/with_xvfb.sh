@@ -31,6 +31,4 @@ if [ ! -s "$work/display" ]; then
   echo "with_xvfb.sh: the X server did not start: $(cat "$work/server.log")" >&2
   exit 1
 fi
-status=0
-DISPLAY=:$(tr -d '[:space:]' <"$work/display") "$@" || status=$?
-exit "$status"
+DISPLAY=:$(tr -d '[:space:]' <"$work/display") "$@"
