@@ -15,7 +15,9 @@ cleanup() {
 trap cleanup EXIT
 mkdir "$work/app" "$work/tmp"
 cp "$program" "$work/app/pairmind"
-export TMPDIR="$work/tmp"
+# The single-instance lock of this copy lives here, away from any other copy of the game.
+chmod 700 "$work/tmp"
+export TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/tmp"
 # Qt's bridge otherwise waits for the desktop to say that a screen reader runs.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 cd "$work/app"

@@ -16,7 +16,8 @@ trap cleanup EXIT
 mkdir "$work/app" "$work/tmp"
 cp "$program" "$work/app/pairmind"
 # The single-instance lock of these copies lives here, away from any other copy of the game.
-export TMPDIR="$work/tmp"
+chmod 700 "$work/tmp"
+export TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/tmp"
 cd "$work/app"
 
 fail() {
