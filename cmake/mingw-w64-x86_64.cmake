@@ -15,8 +15,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The C++ run time linked in, so a program runs with no MinGW DLL beside it.
+# The C and C++ run times linked into every program, DLL and plugin, so a program runs with no
+# MinGW DLL beside it and no two parts of it can meet different run times.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
+set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")
 
 # Tests of the built programs run them under Wine.
 find_program(PAIRMIND_WINE wine)

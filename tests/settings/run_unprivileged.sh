@@ -15,6 +15,10 @@ fi
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 cp "$program" "$copy/"
+# A Windows program takes the DLLs beside it along.
+for dll in "$(dirname "$program")"/*.dll; do
+  if [ -f "$dll" ]; then cp "$dll" "$copy/"; fi
+done
 chmod 755 "$copy" "$copy/$(basename "$program")"
 mkdir "$copy/home"
 chown nobody:nogroup "$copy/home"
