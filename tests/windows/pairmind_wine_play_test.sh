@@ -316,7 +316,11 @@ echo "a second copy showed its message and ended"
 wait_for 10 ended "$first" || fail "the close box did not end pairmind.exe"
 echo "the close box ended it"
 
-# --- Killed, Wine's server restarted (as a reboot would), started again: the lock is taken over
+# --- Killed, Wine's server restarted (as a reboot would), started again: the lock is taken over.
+# Both starts come first in a fresh server, which hands out the same process numbers in the
+# same order: the new copy gets the number written in the lock, as after a reboot.
+wineserver -k
+wineserver -w
 start_exe
 wait_for 30 has_table_window || fail "pairmind.exe did not start again"
 kill -9 "$program"
