@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "platform/instance_lock.h"
@@ -28,6 +29,20 @@ TEST(ProgramFolderTest, IsTheFolderOfTheRunningProgramWithoutATrailingSeparator)
   EXPECT_NE(folder.back(), '/');
 }
 
+#ifdef _WIN32
+// On Windows the folder is "pairmind" in the player's roaming application data, the folder the
+// system also gives in APPDATA.
+TEST(UserSettingsFolderTest, IsThePairmindFolderOfTheRoamingApplicationData) {
+  const QString app_data = qEnvironmentVariable("APPDATA");
+  ASSERT_FALSE(app_data.isEmpty());
+  const QString name = QCoreApplication::applicationName();
+  QCoreApplication::setApplicationName(QStringLiteral("pairmind"));
+  QtPlatform platform;
+  const std::string folder = platform.User_Settings_Folder();
+  QCoreApplication::setApplicationName(name);
+  EXPECT_EQ(folder, QDir::toNativeSeparators(app_data).toStdString() + "\\pairmind");
+}
+#else
 struct UserFolderCase {
   const char* name;
   const char* config_home;  // XDG_CONFIG_HOME below the temporary folder; null: not set
@@ -60,16 +75,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UserFolderCase{"DefaultInHome", nullptr, "/.config/pairmind"},
                     UserFolderCase{"XdgConfigHome", "/settings", "/settings/pairmind"}),
     [](const auto& test) { return std::string(test.param.name); });
+#endif
 
 TEST(FileTestTest, FindsRegularFilesOnly) {
   QTemporaryDir dir;
   const std::string base = dir.path().toStdString();
   std::ofstream(base + "/pmd.ini") << "[COMLEVEL]\n";
   std::filesystem::create_directory(base + "/folder.ini");
-  std::filesystem::create_symlink(base + "/pmd.ini", base + "/link.ini");
   QtPlatform platform;
   EXPECT_TRUE(platform.File_Test(base + "/pmd.ini"));
+#ifndef _WIN32
+  // A link to a file counts as the file. (Windows lets only a privileged user make one.)
+  std::filesystem::create_symlink(base + "/pmd.ini", base + "/link.ini");
   EXPECT_TRUE(platform.File_Test(base + "/link.ini"));
+#endif
   EXPECT_FALSE(platform.File_Test(base + "/folder.ini"));
   EXPECT_FALSE(platform.File_Test(base + "/missing.ini"));
   EXPECT_FALSE(platform.File_Test(""));
@@ -101,7 +120,14 @@ TEST(RandomFractionTest, SeedingTwiceGivesDifferentDraws) {
 }
 
 TEST(EndProgramDeathTest, EndsAtOnceWithSuccessFlushingOutputAndFreeingTheLock) {
-  QTemporaryDir dir;
+  // On Windows the dying copy is this program started again for this test alone, not a fork:
+  // it takes the folder from the environment that it inherits instead of making its own.
+  constexpr char inherited[] = "PAIRMIND_END_PROGRAM_FOLDER";
+  std::optional<QTemporaryDir> own;
+  if (!qEnvironmentVariableIsSet(inherited)) own.emplace();
+  const ScopedVariable folder_variable(
+      inherited, own ? own->path().toLocal8Bit().constData() : qgetenv(inherited).constData());
+  const QDir dir(qEnvironmentVariable(inherited));
   const std::string out = dir.filePath(QStringLiteral("out.txt")).toStdString();
   const QString lock_file = InstanceLock(dir.path()).File_Name();
   EXPECT_EXIT(

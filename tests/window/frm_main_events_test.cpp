@@ -109,6 +109,9 @@ TEST_F(MainWindowTest, AccessKeyClicksAtOnce) {
 TEST_F(MainWindowTest, QuitAnsweredNoAsksOnceAndChangesNothing) {
   Start_Game();
   Press_Board(Cell_Centre(2, 2));
+  // The click gives the button the focus, which the Windows style shows with a frame: that is
+  // the click's doing, not the question's.
+  Button("Cmd_Quit").setFocus(Qt::MouseFocusReason);
   const QImage before = Drawn();
   platform.answers.push_back(Answer::No);
   QTest::mouseClick(&Button("Cmd_Quit"), Qt::LeftButton);
