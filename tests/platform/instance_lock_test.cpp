@@ -48,7 +48,8 @@ class InstanceLockTest : public testing::Test {
   std::string Probe_Once(const QString& place = QString()) {
     auto probe = Start_Probe(false, place);
     const std::string answer = Answer_Of(*probe);
-    EXPECT_TRUE(probe->waitForFinished());
+    // A probe that has already ended is not waited for: QProcess would call that a failure.
+    EXPECT_TRUE(probe->state() == QProcess::NotRunning || probe->waitForFinished());
     return answer;
   }
 
@@ -121,6 +122,7 @@ class ReusedNumberTest : public InstanceLockTest,
 
 TEST_P(ReusedNumberTest, LockLeftUnderANumberThatRunsAgainIsTakenOver) {
   std::unique_ptr<QProcess> other;
+  QTemporaryDir elsewhere;
   qint64 pid = QCoreApplication::applicationPid();
   QString program;
   if (GetParam().this_process) {
@@ -128,7 +130,6 @@ TEST_P(ReusedNumberTest, LockLeftUnderANumberThatRunsAgainIsTakenOver) {
   } else {
     // A probe that holds a lock of its own elsewhere: it runs, under the program's name, but
     // holds nothing here.
-    QTemporaryDir elsewhere;
     other = std::make_unique<QProcess>();
     other->start(QStringLiteral(INSTANCE_PROBE), {elsewhere.path(), QStringLiteral("hold")});
     ASSERT_TRUE(other->waitForStarted());
