@@ -16,14 +16,16 @@ if [ "$(id -u)" = 0 ]; then
   mkdir "$work/home"
   cp "$installer" "$work/installer.exe"
   cp "$close_request" "$work/x_close_request"
-  cp "$here/wine_session.sh" "$0" "$work/"
+  mkdir "$work/windows" "$work/support"
+  cp "$here/wine_session.sh" "$0" "$work/windows/"
+  cp "$here/../support/check_steps.sh" "$work/support/"
   chown -R nobody:nogroup "$work"
   chmod 755 "$work"
   status=0
   setpriv --reuid=nobody --regid=nogroup --clear-groups \
     env -i PATH="$PATH" HOME="$work/home" \
     xvfb-run -a -s "-screen 0 1024x768x24" \
-    bash "$work/$(basename "$0")" "$work/installer.exe" "$work/x_close_request" || status=$?
+    bash "$work/windows/$(basename "$0")" "$work/installer.exe" "$work/x_close_request" || status=$?
   exit $status
 fi
 

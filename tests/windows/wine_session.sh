@@ -5,20 +5,8 @@
 # What these set (BUTTONS, CELLS, X, Y) is read by the checks, which set work.
 # shellcheck disable=SC2034,SC2154
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-# Retries a check every 0.1 s for up to $1 seconds: the program runs in real time.
-wait_for() {
-  local limit=$1
-  shift
-  for ((i = 0; i < limit * 10; i++)); do
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+# shellcheck source=../support/check_steps.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/check_steps.sh"
 
 # A Wine prefix of this check's own, so nothing of the user's Wine set-up is used or changed;
 # the Mono and Gecko installers that a new prefix offers are not wanted. Wine turns file names
