@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/board_geometry.h"
+#include "game/shown_view.h"
 #include "game/table_view.h"
 
 // Told of what a person at the table would notice as it happens.
@@ -18,13 +19,11 @@ class SightWatcher {
   virtual void Board_Dealt() = 0;
 };
 
-class TableSight : public TableView {
+// The captions and enabled states, and the watcher told of each face and deal as it is drawn;
+// a cell off the board ends the program.
+class SightLog : public TableView {
  public:
-  // What Cell gives besides a rank 1..13 shown face up.
-  static constexpr int Back = 0;
-  static constexpr int Bare = -1;
-
-  TableSight();
+  SightLog();
 
   void Watch(SightWatcher* watcher) { watcher_ = watcher; }
 
@@ -39,19 +38,37 @@ class TableSight : public TableView {
   std::string Get_Caption(Element e) override { return Caption(e); }
   void Set_Enabled(Element e, bool enabled) override;
 
-  // Cell (x, y), column 1..13 and row 1..4: the rank face up, Back or Bare.
-  int Cell(int x, int y) const { return cells_[Index(x, y)]; }
   const std::string& Caption(Element e) const { return captions_[Slot(e)]; }
   bool Enabled(Element e) const { return enabled_[Slot(e)]; }
 
  private:
-  static std::size_t Index(int x, int y);
   static std::size_t Slot(Element e) { return static_cast<std::size_t>(e); }
 
   static constexpr std::size_t Elements = static_cast<std::size_t>(Element::Cmd_Setup) + 1;
 
-  std::array<int, Board_Columns * Board_Rows> cells_{};
   std::array<std::string, Elements> captions_;
   std::array<bool, Elements> enabled_{};
   SightWatcher* watcher_ = nullptr;
+};
+
+// Holds the log so that it is made before the sight that passes calls on to it.
+struct SightLogHolder {
+  SightLog log_;
+};
+
+class TableSight : private SightLogHolder, public ShownView {
+ public:
+  // What Cell gives besides a rank 1..13 shown face up.
+  static constexpr int Back = 0;
+  static constexpr int Bare = -1;
+
+  TableSight() : ShownView(log_) {}
+
+  void Watch(SightWatcher* watcher) { log_.Watch(watcher); }
+
+  // Cell (x, y), column 1..13 and row 1..4: the rank face up, Back or Bare (also before any
+  // drawing).
+  int Cell(int x, int y) const;
+  const std::string& Caption(Element e) const { return log_.Caption(e); }
+  bool Enabled(Element e) const { return log_.Enabled(e); }
 };

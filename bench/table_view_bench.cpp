@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/call_timing.h"
+#include "game/board_geometry.h"
 #include "game/module1.h"
 #include "game/prompts.h"
 #include "platform/qt_platform.h"
@@ -36,8 +37,8 @@ void Settle() {
 }
 
 std::int16_t I16(int v) { return static_cast<std::int16_t>(v); }
-std::int16_t Cell_X(int i) { return I16(i % 52 % 13 + 1); }
-std::int16_t Cell_Y(int i) { return I16(i % 52 / 13 + 1); }
+std::int16_t Cell_X(int i) { return I16(Index_Column(i % Cell_Count)); }
+std::int16_t Cell_Y(int i) { return I16(Index_Row(i % Cell_Count)); }
 
 }  // namespace
 
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
   });
   report("Set_Backcard_Erase", [&](int i) { window.Set_Backcard_Erase(Cell_X(i), Cell_Y(i)); });
   report("Set_Putcard_One", [&](int i) {
-    window.Set_Putcard_One(I16(i % 2), I16(i / 2 % 52 + 1), Cell_X(i), Cell_Y(i));
+    window.Set_Putcard_One(I16(i % 2), I16(i / 2 % Cell_Count + 1), Cell_X(i), Cell_Y(i));
   });
   report("Clear_Putcards", [&](int i) { window.Clear_Putcards(I16(i % 2)); });
   report("Set_Caption(Lbl_Msg)", [&](int i) {

@@ -2,10 +2,18 @@
 # Plays one whole game of ./pairmind with real clicks, inside an X server, and keeps three
 # pictures of the table window in <folder>: start.png, mid.png (a miss left face up once 10
 # pairs are taken) and end.png (the play-again question over the final table).
-# Usage: play-one-game.sh <scale> <folder>
+# Usage: play-one-game.sh <scale> <folder> <x_table>; x_table tells where the board's cells lie.
 set -euo pipefail
 scale=$1
 work=$2
+# Each cell's left and top in the window's client pixels at 1x, by its index in reading order,
+# and the size they share.
+cell_left=() cell_top=() cell_width=0 cell_height=0
+while read -r name x y w h; do
+  [[ $name == cell_* ]] || continue
+  cell_left[${name#cell_}]=$x cell_top[${name#cell_}]=$y cell_width=$w cell_height=$h
+done < <("$3" --places)
+[ ${#cell_left[@]} -eq 52 ] || { echo "x_table --places told ${#cell_left[@]} cells" >&2; exit 1; }
 ./pairmind 2>"$work/pairmind.err" &
 program=$!
 trap 'kill -9 $program 2>/dev/null || true' EXIT
@@ -34,20 +42,22 @@ click() {
 # f a face (white there), g a bare cell.
 cells() {
   snap "$work/table.png"
-  for row in 0 1 2 3; do
-    local y
-    y=$(dev $((36 + row * 76 + 40)))
-    convert "$work/table.png" -crop "${WIDTH}x1+0+$y" +repage txt:- |
-      awk -v s="$scale" 'BEGIN {
-          for (c = 0; c < 13; c++) want[int(((4 + c * 51 + 4) * 2 + 1) * s / 2)] = c }
+  local top i want
+  for top in $(printf '%s\n' "${cell_top[@]}" | sort -nu); do
+    want=""
+    for ((i = 0; i < 52; i++)); do
+      [ "${cell_top[i]}" = "$top" ] && want+="$(dev $((cell_left[i] + 4))):$i "
+    done
+    convert "$work/table.png" -crop "${WIDTH}x1+0+$(dev $((top + 40)))" +repage txt:- |
+      awk -v cells="$want" 'BEGIN {
+          n = split(cells, pairs, " ")
+          for (k = 1; k <= n; k++) { split(pairs[k], p, ":"); want[p[1]] = p[2] } }
         /^[0-9]+,0:/ { split($1, p, ","); x = p[1] + 0
           if (x in want) {
             colour = $3
-            letter = colour == "#00FF00" ? "g" : (colour == "#FFFFFF" ? "f" : "b")
-            out[want[x]] = letter
-          } }
-        END { for (c = 0; c < 13; c++) printf "%s", out[c] }'
-  done
+            print want[x], (colour == "#00FF00" ? "g" : (colour == "#FFFFFF" ? "f" : "b"))
+          } }'
+  done | sort -n | awk '{ printf "%s", $2 }'
 }
 question_open() {
   xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$window" | while read -r w; do
@@ -58,8 +68,8 @@ question_open() {
 # The rank a face-up cell shows, as a digest of its index's rank glyph with the ink made black,
 # so that cards of equal rank in any suit give the same digest.
 rank_of() {
-  local c=$(($1 % 13)) r=$(($1 / 13)) at
-  at="+$(dev $((4 + c * 51 + 2)))+$(dev $((36 + r * 76 + 3)))"
+  local at
+  at="+$(dev $((cell_left[$1] + 2)))+$(dev $((cell_top[$1] + 3)))"
   convert "$work/table.png" -crop "$((6 * scale))x$((9 * scale))$at" +repage \
     -fill black +opaque white gray:- | md5sum | cut -c1-12
 }
@@ -73,9 +83,8 @@ remember() {  # the faces now up, and forgets taken cells
     esac
   done
 }
-press() {
-  local column=$(($1 % 13)) row=$(($1 / 13))
-  click $((4 + column * 51 + 25)) $((36 + row * 76 + 38))
+press() {  # the middle of cell $1
+  click $((cell_left[$1] + cell_width / 2)) $((cell_top[$1] + cell_height / 2))
 }
 # A face-down cell: one whose rank is seen as $1 if there is one, else one not seen yet, else any;
 # never $2.

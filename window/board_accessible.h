@@ -5,7 +5,7 @@
 #include <array>
 
 #include "window/item_accessible.h"
-#include "window/shown_cards.h"
+#include "game/shown_cards.h"
 
 class BoardAccess;
 

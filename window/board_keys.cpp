@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "window/shown_cards.h"
+#include "game/shown_cards.h"
 
 BoardKeys::BoardKeys(QWidget& board, BoardPress& press, QObject* parent)
     : QObject(parent), board_(board), press_(press), view_(new FocusCursor(board)) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "window/shown_cards.h"
+#include "game/shown_cards.h"
 
 // "ハートの7": the suit (card-sheet row) and the rank of a face.
 std::string Card_Name(int rank, int suit);

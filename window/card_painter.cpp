@@ -12,13 +12,10 @@
 
 namespace {
 
-constexpr QSize Sheet_Size{994, 384};
-constexpr QSize Sheet_Card{71, 96};
+constexpr QSize Sheet_Size{Sheet_Width, Sheet_Height};
+constexpr QSize Sheet_Card{Sheet_Card_Width, Sheet_Card_Height};
 constexpr QSize Cell{Cell_Width, Cell_Height};
-constexpr QPoint Back_At{923, 0};
-constexpr int Sheet_Columns = 14;  // the 13 ranks and the back
-constexpr int Sheet_Rows = 4;      // the suits
-constexpr int Pile_Step = 9;       // a later pile card leaves this much of the one below in view
+constexpr QPoint Back_At{Sheet_Back_Left, 0};
 
 QImage Load_Sheet(int scale) {
   const auto& sheets = Asset_Paths::Card_Sheets;

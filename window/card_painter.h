@@ -20,7 +20,7 @@
 class CardPainter {
  public:
   static constexpr QSize Board_Size{Board_Width, Board_Height};
-  static constexpr QSize Pile_Size{529, Cell_Height};
+  static constexpr QSize Pile_Size{Pile_Width, Cell_Height};
 
   // The surfaces must outlive the painter and share one scale; the copy sources are prepared
   // here, once.

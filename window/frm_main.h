@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/shown_view.h"
 #include "game/table_view.h"
 #include "window/board_access.h"
 #include "window/board_press.h"
@@ -31,7 +32,8 @@ class frm_Main : public QWidget, public TableView {
   // passed.
   void Form_Load();
 
-  // The table view contract; each change is on the screen when the call returns.
+  // The table view contract; each change is on the screen when the call returns. Every
+  // operation passes through view_, which records what the board and piles show.
   void Set_Backcard_All() override;
   void Set_Backcard_One(std::int16_t Pos_X, std::int16_t Pos_Y) override;
   void Set_Facecard_One(std::int16_t Pos_X1, std::int16_t Pos_Y1, std::int16_t Pos_X2,
@@ -57,6 +59,27 @@ class frm_Main : public QWidget, public TableView {
   void Show_Window();
   QWidget* Element_Widget(Element e);
 
+  // What the window itself does for each operation: the painter draws, the elements take their
+  // captions and enabled states.
+  class Drawing : public TableView {
+   public:
+    explicit Drawing(frm_Main& window) : window_(window) {}
+    void Set_Backcard_All() override;
+    void Set_Backcard_One(std::int16_t Pos_X, std::int16_t Pos_Y) override;
+    void Set_Facecard_One(std::int16_t Pos_X1, std::int16_t Pos_Y1, std::int16_t Pos_X2,
+                          std::int16_t Pos_Y2) override;
+    void Set_Backcard_Erase(std::int16_t Pos_X, std::int16_t Pos_Y) override;
+    void Set_Putcard_One(std::int16_t Target, std::int16_t Count, std::int16_t Pos_X,
+                         std::int16_t Pos_Y) override;
+    void Clear_Putcards(std::int16_t Target) override;
+    void Set_Caption(Element e, const std::string& text) override;
+    std::string Get_Caption(Element e) override;
+    void Set_Enabled(Element e, bool enabled) override;
+
+   private:
+    frm_Main& window_;
+  };
+
   void Cmd_Setup_Click();
   void Cmd_Ver_Click();
 
@@ -75,6 +98,8 @@ class frm_Main : public QWidget, public TableView {
   std::array<PictureSurface*, 2> Pic_PutCards;
 
   CardPainter painter_;
+  Drawing drawing_{*this};
+  ShownView view_{drawing_};
   Game game_;
   BoardPress board_press_;
   BoardAccess* access_ = nullptr;  // a child of the window

@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* Pile_Names[] = {"あなたの取り札", "コンピュータの取り札"};
 constexpr char Card_Count_Word[] = "枚";
-constexpr int Pile_Step = 9;  // how much of a pile card a later one leaves in view
 constexpr int Card_Width = Cell_Width;
 constexpr int Card_Height = Cell_Height;
 

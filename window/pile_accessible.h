@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "window/item_accessible.h"
-#include "window/shown_cards.h"
+#include "game/shown_cards.h"
 
 // Pile target's interface: "あなたの取り札 2枚" and one list item per card, in pile order.
 class PileAccessible : public QAccessibleWidget {

@@ -11,10 +11,9 @@
 
 namespace {
 
-constexpr int Sheet_Columns = 14;
-constexpr int Sheet_Rows = 4;
-constexpr int Ranks = 13;
-constexpr std::array<Suit, 4> Sheet_Suits = {Suit::Spade, Suit::Heart, Suit::Diamond, Suit::Club};
+constexpr int Ranks = Board_Columns;  // the columns before the back
+constexpr std::array<Suit, Sheet_Rows> Sheet_Suits = {Suit::Spade, Suit::Heart, Suit::Diamond,
+                                                      Suit::Club};
 constexpr int Back_Margin = 2;
 constexpr int Back_Lattice_Step = 6;
 

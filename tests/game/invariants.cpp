@@ -15,7 +15,7 @@ std::string Cell_Name(int x, int y) {
 }
 
 // What a cell must show for its state; only face-up cells need their card.
-std::string Shown(int state, int card) {
+std::string Expected_Show(int state, int card) {
   if (state == 0) return "back";
   if (state == 2) return "bare";
   return "face " + std::to_string(Rank(card)) + " " + std::to_string(Suit(card));
@@ -52,8 +52,10 @@ bool Check_Invariants(const Module1& t, const RecordingView& view) {
       const std::string& shows = view.Cell(x, y);
       check(state == 0   ? shows == "back"
             : state == 2 ? shows == "bare"
-                         : shows == Shown(state, card),
-            [&] { return Cell_Name(x, y) + " shows " + shows + ", not " + Shown(state, card); });
+                         : shows == Expected_Show(state, card),
+            [&] {
+              return Cell_Name(x, y) + " shows " + shows + ", not " + Expected_Show(state, card);
+            });
     }
   }
   for (std::size_t card = 1; card <= 52; ++card) {

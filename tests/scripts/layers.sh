@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The direction of the layers in the sources under ROOT: the rules (game/) and the settings file
 # (settings/) include no Qt header and nothing of the windows; the rules take from platform/
-# only its interface, and the settings file takes nothing from the other folders.
+# only its interface, and the settings file takes nothing from the other folders. The pictures
+# (assets/) take from the other folders only the board's geometry.
 # Usage: layers.sh ROOT. Prints each include that breaks the direction and fails if there is one.
 set -euo pipefail
 root=$1
@@ -31,5 +32,8 @@ report "$(offending game '"platform/' | grep -v '"platform/platform\.h"' || true
 report "$(offending settings "$qt")" "Qt in the settings file"
 report "$(offending settings '"(window|assets|tests|game|platform)/')" \
   "the settings file is standard C++ on its own"
+report "$(offending assets '"(window|tests|settings|platform)/')" "the pictures reach up"
+report "$(offending assets '"game/' | grep -v '"game/board_geometry\.h"' || true)" \
+  "the pictures take only the board's geometry"
 
 exit "$found"

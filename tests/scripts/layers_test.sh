@@ -17,6 +17,8 @@ cases=(
   settings/ini_file.cpp '#include "settings/text_file.h"' pass
   window/frm_main.h '#include <QWidget>' pass
   window/frm_main.cpp '#include "game/game.h"' pass
+  assets/draw/card_geometry.h '#include "game/board_geometry.h"' pass
+  assets/draw/card_face.cpp '#include "draw/card_geometry.h"' pass
   game/deal.cpp '#include <QString>' fail
   game/deal.h '#include <QtCore/QObject>' fail
   game/deal.cpp '#include <qglobal.h>' fail
@@ -29,6 +31,10 @@ cases=(
   settings/init_ini.cpp '#include "platform/platform.h"' fail
   settings/init_ini.cpp '#include "game/module1.h"' fail
   settings/text_file.cpp '#include "window/frm_option.h"' fail
+  assets/draw/card_sheet.cpp '#include "game/game.h"' fail
+  assets/draw/card_geometry.h '#include "game/board_geometry.hpp"' fail
+  assets/draw/card_face.cpp '#include "window/card_painter.h"' fail
+  assets/asset_paths.cpp '#include "platform/platform.h"' fail
 )
 for ((i = 0; i < ${#cases[@]}; i += 3)); do
   file=${cases[i]} line=${cases[i + 1]} expected=${cases[i + 2]}

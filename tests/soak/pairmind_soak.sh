@@ -14,11 +14,10 @@ set -uo pipefail
 
 # Every place the soak clicks or reads, in pixels, as "x y width height": the table window's in
 # its client area, the settings dialog's in its client area (inside its 1-pixel border), the
-# About box's from its top left. A place to click takes a random point inside it.
-declare -rA PLACES=(
-  [board]="4 36 663 304"          # Pic_DispCards
+# About box's from its top left. A place to click takes a random point inside it. The board
+# (Pic_DispCards) and its cells cell_0 .. cell_51 in reading order come from x_table below.
+declare -A PLACES=(
   [cell]="3 3 45 70"              # where a press on a cell lands, from the cell's top left
-  [cell_size]="0 0 51 76"         # one of the board's 13 x 4 cells
   [prompt]="6 6 349 25"           # Lbl_Msg inside its frame
   [restart]="362 6 85 21"         # Cmd_Restart, 2 pixels inside its edge
   [setup]="454 6 85 21"           # Cmd_Setup
@@ -71,6 +70,11 @@ ping_tool=$(realpath "$3")
 close_tool=$(realpath "$4")
 table_tool=$(realpath "$5")
 card_sheet=$(realpath "$6")
+while read -r name x y width height; do
+  PLACES[$name]="$x $y $width $height"
+done < <("$table_tool" --places)
+[ -n "${PLACES[cell_51]:-}" ] || { echo "x_table --places told no board" >&2; exit 2; }
+readonly PLACES
 seed=${SOAK_SEED:-$((RANDOM * 32768 + RANDOM))}
 RANDOM=$seed
 
@@ -104,6 +108,8 @@ cp "$program" "$work/app/pairmind"
 # The single-instance lock of this copy lives here, away from any other copy of the game.
 chmod 700 "$work/tmp"
 export TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/tmp"
+# A settings file of the player's own would be taken before one beside this copy.
+export XDG_CONFIG_HOME="$work/config"
 keep_work=${SOAK_KEEP:-0}
 pid=
 main=

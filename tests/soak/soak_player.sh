@@ -43,20 +43,18 @@ remember() {
 # A press of the left button at a random point of cell $1 that keeps out of the band where a
 # question box that opens at that moment has its buttons.
 press_cell() {
-  local column=$(($1 % 13)) row=$(($1 / 13)) try bx by board_x board_y cell_w cell_h
-  place board
-  board_x=$PX board_y=$PY
-  place cell_size
-  cell_w=$PW cell_h=$PH
+  local try bx by cell_x cell_y
+  place "cell_$1"
+  cell_x=$PX cell_y=$PY
   for ((try = 0; try < 20; try++)); do
     somewhere_in cell
-    bx=$((board_x + column * cell_w + PX)) by=$((board_y + row * cell_h + PY))
+    bx=$((cell_x + PX)) by=$((cell_y + PY))
     ((bx < band_x1 || bx > band_x2 || by < band_y1 || by > band_y2)) && break
   done
   ((try < 20)) || return 1
   press_client "$bx" "$by" 1
   ((events++, player_presses++)) || true
-  last_event="the player's press on cell ($((column + 1)),$((row + 1)))"
+  last_event="the player's press on cell $1 (from 0, in reading order)"
 }
 
 # PICKED becomes a random element of the cells given, or nothing when none is given.

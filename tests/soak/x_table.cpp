@@ -1,5 +1,8 @@
 // Reads the table window off the X server as a player sees it: which of the start / abort,
-// settings and quit buttons are enabled, and what each of the 52 cells shows.
+// settings and quit buttons are enabled, and what each of the 52 cells shows; and tells the
+// scripts that press and read the board where the board and its cells lie.
+// Usage: x_table --places prints "<name> <x> <y> <width> <height>" a line, in the window's
+// client pixels at 1x: "board", then "cell_<i>" for each cell i 0..51 in reading order.
 // Usage: x_table <card sheet> [exact], then one window id a line on the standard input; it stays
 // up, so that a soak can ask many times a second. For each id it prints one line: three digits for
 // the buttons (1 where the caption is drawn dark, that is enabled), then 52 cells in reading order,
@@ -24,20 +27,13 @@
 
 namespace {
 
-// The board and the cells as the window lays them out, in client pixels.
+// Where the window lays out the board, in client pixels; the cells are the board's own.
 constexpr int Board_X = 4;
 constexpr int Board_Y = 36;
 constexpr int Cell_W = Cell_Width;
 constexpr int Cell_H = Cell_Height;
-constexpr int Columns = Board_Columns;
-constexpr int Rows = Board_Rows;
 constexpr int Board_W = Board_Width;
 constexpr int Board_H = Board_Height;
-
-// The card sheet: faces in 71 x 96 blocks, ranks in columns, suits in rows; the back at (923, 0).
-constexpr int Sheet_Card_W = 71;
-constexpr int Sheet_Card_H = 96;
-constexpr int Back_X = 923;
 
 // Where the three buttons' captions stand (left edges of 60 x 15 blocks at y 9).
 constexpr std::array<int, 3> Caption_X{374, 466, 558};
@@ -73,8 +69,8 @@ Picture Shrink(const QImage& sheet, int from_x, int from_y) {
   out.reserve(Cell_W * Cell_H);
   for (int y = 0; y < Cell_H; ++y) {
     for (int x = 0; x < Cell_W; ++x) {
-      const QRgb p = sheet.pixel(from_x + (2 * x + 1) * Sheet_Card_W / (2 * Cell_W),
-                                 from_y + (2 * y + 1) * Sheet_Card_H / (2 * Cell_H));
+      const QRgb p = sheet.pixel(from_x + (2 * x + 1) * Sheet_Card_Width / (2 * Cell_W),
+                                 from_y + (2 * y + 1) * Sheet_Card_Height / (2 * Cell_H));
       out.push_back({qRed(p), qGreen(p), qBlue(p)});
     }
   }
@@ -83,13 +79,13 @@ Picture Shrink(const QImage& sheet, int from_x, int from_y) {
 
 std::vector<Template> Templates(const QImage& sheet) {
   std::vector<Template> all;
-  for (int suit = 0; suit < 4; ++suit) {
-    for (int rank = 0; rank < 13; ++rank) {
-      all.push_back({Shrink(sheet, rank * Sheet_Card_W, suit * Sheet_Card_H),
+  for (int suit = 0; suit < Sheet_Rows; ++suit) {
+    for (int rank = 0; rank < Board_Columns; ++rank) {
+      all.push_back({Shrink(sheet, rank * Sheet_Card_Width, suit * Sheet_Card_Height),
                      Rank_Tokens[static_cast<std::size_t>(rank)]});
     }
   }
-  all.push_back({Shrink(sheet, Back_X, 0), "."});
+  all.push_back({Shrink(sheet, Sheet_Back_Left, 0), "."});
   all.push_back({Picture(Cell_W * Cell_H, Rgb{0, 255, 0}), "-"});
   return all;
 }
@@ -162,32 +158,47 @@ std::string Read_Table(xcb_connection_t* c, xcb_window_t window,
   std::string line;
   for (const int x : Caption_X) line += Caption_Dark(buttons, x - Caption_X[0]) ? '1' : '0';
   Picture cell(Cell_W * Cell_H);
-  for (int row = 0; row < Rows; ++row) {
-    for (int column = 0; column < Columns; ++column) {
-      for (int y = 0; y < Cell_H; ++y) {
-        for (int x = 0; x < Cell_W; ++x) {
-          cell[static_cast<std::size_t>(y * Cell_W + x)] = board.pixels[static_cast<std::size_t>(
-              (row * Cell_H + y) * Board_W + column * Cell_W + x)];
-        }
+  for (int index = 0; index < Cell_Count; ++index) {
+    const int left = Cell_Left(Index_Column(index));
+    const int top = Cell_Top(Index_Row(index));
+    for (int y = 0; y < Cell_H; ++y) {
+      for (int x = 0; x < Cell_W; ++x) {
+        cell[static_cast<std::size_t>(y * Cell_W + x)] =
+            board.pixels[static_cast<std::size_t>((top + y) * Board_W + left + x)];
       }
-      line += ' ';
-      line += Read_Cell(cell, templates, exact);
     }
+    line += ' ';
+    line += Read_Cell(cell, templates, exact);
   }
   return line;
+}
+
+void Print_Places() {
+  std::printf("board %d %d %d %d\n", Board_X, Board_Y, Board_W, Board_H);
+  for (int index = 0; index < Cell_Count; ++index) {
+    std::printf("cell_%d %d %d %d %d\n", index, Board_X + Cell_Left(Index_Column(index)),
+                Board_Y + Cell_Top(Index_Row(index)), Cell_W, Cell_H);
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--places") {
+    Print_Places();
+    return 0;
+  }
   const bool exact = argc == 3 && std::string(argv[2]) == "exact";
   if (argc != 2 && !exact) {
-    std::fputs("usage: x_table <card sheet> [exact], window ids on the standard input\n", stderr);
+    std::fputs(
+        "usage: x_table --places | x_table <card sheet> [exact], window ids on the standard "
+        "input\n",
+        stderr);
     return 2;
   }
   const QImage sheet =
       QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
-  if (sheet.width() < Back_X + Sheet_Card_W || sheet.height() < 4 * Sheet_Card_H) {
+  if (sheet.width() < Sheet_Width || sheet.height() < Sheet_Height) {
     std::fprintf(stderr, "x_table: cannot read the card sheet %s\n", argv[1]);
     return 2;
   }

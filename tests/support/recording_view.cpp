@@ -11,9 +11,29 @@ std::string Args(std::initializer_list<int> values) {
   return out;
 }
 
+void Expect_Cell(int x, int y) {
+  if (!Is_Cell(x, y)) ADD_FAILURE() << "cell (" << x << ", " << y << ") is not on the board";
+}
+
+void Expect_Pile(int target) {
+  if (target != 0 && target != 1) ADD_FAILURE() << "there is no pile " << target;
+}
+
+std::string Said(const Shown& shown) {
+  switch (shown.kind) {
+    case Shown::Kind::Back:
+      return "back";
+    case Shown::Kind::Bare:
+      return "bare";
+    case Shown::Kind::Face:
+      return "face" + Args({shown.rank, shown.suit});
+  }
+  return {};
+}
+
 }  // namespace
 
-RecordingView::RecordingView(Trace& trace) : trace_(trace) {
+TraceLog::TraceLog(Trace& trace) : trace_(trace) {
   // The table window as it stands when the start-up begins.
   captions_ = {{Element::Lbl_Msg, ""},
                {Element::Lbl_PlayerName, "YOU"},
@@ -27,61 +47,58 @@ RecordingView::RecordingView(Trace& trace) : trace_(trace) {
               {Element::Cmd_Setup, true}};
 }
 
-std::size_t RecordingView::Index(int x, int y) {
-  if (x < 1 || x > 13 || y < 1 || y > 4) {
-    ADD_FAILURE() << "cell (" << x << ", " << y << ") is not on the board";
-    return 0;
-  }
-  return static_cast<std::size_t>((y - 1) * 13 + (x - 1));
-}
+void TraceLog::Set_Backcard_All() { trace_.push_back("Set_Backcard_All"); }
 
-void RecordingView::Show(int x, int y, std::string what) { cells_[Index(x, y)] = std::move(what); }
-
-void RecordingView::Set_Backcard_All() {
-  trace_.push_back("Set_Backcard_All");
-  for (int y = 1; y <= 4; ++y) {
-    for (int x = 1; x <= 13; ++x) Show(x, y, "back");
-  }
-}
-
-void RecordingView::Set_Backcard_One(std::int16_t Pos_X, std::int16_t Pos_Y) {
+void TraceLog::Set_Backcard_One(std::int16_t Pos_X, std::int16_t Pos_Y) {
   trace_.push_back("Set_Backcard_One" + Args({Pos_X, Pos_Y}));
-  Show(Pos_X, Pos_Y, "back");
+  Expect_Cell(Pos_X, Pos_Y);
 }
 
-void RecordingView::Set_Facecard_One(std::int16_t Pos_X1, std::int16_t Pos_Y1, std::int16_t Pos_X2,
-                                     std::int16_t Pos_Y2) {
+void TraceLog::Set_Facecard_One(std::int16_t Pos_X1, std::int16_t Pos_Y1, std::int16_t Pos_X2,
+                                std::int16_t Pos_Y2) {
   trace_.push_back("Set_Facecard_One" + Args({Pos_X1, Pos_Y1, Pos_X2, Pos_Y2}));
-  Show(Pos_X1, Pos_Y1, "face" + Args({Pos_X2, Pos_Y2}));
+  Expect_Cell(Pos_X1, Pos_Y1);
 }
 
-void RecordingView::Set_Backcard_Erase(std::int16_t Pos_X, std::int16_t Pos_Y) {
+void TraceLog::Set_Backcard_Erase(std::int16_t Pos_X, std::int16_t Pos_Y) {
   trace_.push_back("Set_Backcard_Erase" + Args({Pos_X, Pos_Y}));
-  Show(Pos_X, Pos_Y, "bare");
+  Expect_Cell(Pos_X, Pos_Y);
 }
 
-void RecordingView::Set_Putcard_One(std::int16_t Target, std::int16_t Count, std::int16_t Pos_X,
-                                    std::int16_t Pos_Y) {
+void TraceLog::Set_Putcard_One(std::int16_t Target, std::int16_t Count, std::int16_t Pos_X,
+                               std::int16_t Pos_Y) {
   trace_.push_back("Set_Putcard_One" + Args({Target, Count, Pos_X, Pos_Y}));
-  auto& pile = piles_.at(static_cast<std::size_t>(Target));
-  const auto n = static_cast<std::size_t>(Count);
-  if (pile.size() < n) pile.resize(n);
-  pile[n - 1] = cells_[Index(Pos_X, Pos_Y)];
+  Expect_Pile(Target);
+  if (Count < 1 || Count > Cell_Count) ADD_FAILURE() << "no pile position " << Count;
+  Expect_Cell(Pos_X, Pos_Y);
 }
 
-void RecordingView::Clear_Putcards(std::int16_t Target) {
+void TraceLog::Clear_Putcards(std::int16_t Target) {
   trace_.push_back("Clear_Putcards" + Args({Target}));
-  piles_.at(static_cast<std::size_t>(Target)).clear();
+  Expect_Pile(Target);
 }
 
-void RecordingView::Set_Caption(Element e, const std::string& text) {
+void TraceLog::Set_Caption(Element e, const std::string& text) {
   trace_.push_back(std::string(Element_Name(e)) + " = " + text);
   captions_[e] = text;
 }
 
-std::string RecordingView::Get_Caption(Element e) { return captions_.at(e); }
+std::string TraceLog::Get_Caption(Element e) { return captions_.at(e); }
 
-void RecordingView::Set_Enabled(Element e, bool enabled) {
+void TraceLog::Set_Enabled(Element e, bool enabled) {
   trace_.push_back(std::string(Element_Name(e)) + (enabled ? " on" : " off"));
   enabled_[e] = enabled;
+}
+
+std::string RecordingView::Cell(int x, int y) const {
+  Expect_Cell(x, y);
+  return Is_Cell(x, y) ? Said(Shown().Cell(Cell_Index(x, y))) : std::string();
+}
+
+std::vector<std::string> RecordingView::Pile(int Target) const {
+  Expect_Pile(Target);
+  std::vector<std::string> said;
+  if (Target != 0 && Target != 1) return said;
+  for (const ::Shown& card : Shown().Pile(Target)) said.push_back(Said(card));
+  return said;
 }

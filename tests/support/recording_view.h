@@ -1,17 +1,19 @@
 // A table view that logs every call in order and keeps what each cell, pile and element shows.
 #pragma once
 
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "game/shown_view.h"
 #include "game/table_view.h"
 #include "tests/support/trace.h"
 
-class RecordingView : public TableView {
+// The trace line of each call and the captions and enabled states it leaves; a call that names
+// a cell off the board or a pile or position that does not exist fails the test.
+class TraceLog : public TableView {
  public:
-  explicit RecordingView(Trace& trace);
+  explicit TraceLog(Trace& trace);
 
   void Set_Backcard_All() override;
   void Set_Backcard_One(std::int16_t Pos_X, std::int16_t Pos_Y) override;
@@ -26,18 +28,28 @@ class RecordingView : public TableView {
   void Set_Enabled(Element e, bool enabled) override;
 
   bool Enabled(Element e) const { return enabled_.at(e); }
-  // What cell (x, y) shows: "back", "bare", or "face <rank> <suit>"; empty before any drawing.
-  const std::string& Cell(int x, int y) const { return cells_[Index(x, y)]; }
-  // The cards of pile Target by position (Count 1 first); unset positions are empty.
-  const std::vector<std::string>& Pile(int Target) const { return piles_.at(Target); }
 
  private:
-  static std::size_t Index(int x, int y);
-  void Show(int x, int y, std::string what);
-
   Trace& trace_;
   std::map<Element, std::string> captions_;
   std::map<Element, bool> enabled_;
-  std::array<std::string, 13 * 4> cells_;
-  std::array<std::vector<std::string>, 2> piles_;
+};
+
+// Holds the log so that it is made before the recording view that passes calls on to it.
+struct TraceLogHolder {
+  explicit TraceLogHolder(Trace& trace) : log_(trace) {}
+  TraceLog log_;
+};
+
+// The rules' view in the tests: the program's own record of what the table shows, in front of
+// the trace.
+class RecordingView : private TraceLogHolder, public ShownView {
+ public:
+  explicit RecordingView(Trace& trace) : TraceLogHolder(trace), ShownView(log_) {}
+
+  bool Enabled(Element e) const { return log_.Enabled(e); }
+  // What cell (x, y) shows: "back", "bare" (also before any drawing), or "face <rank> <suit>".
+  std::string Cell(int x, int y) const;
+  // The cards of pile Target by position (Count 1 first); an unset position shows "bare".
+  std::vector<std::string> Pile(int Target) const;
 };

@@ -40,5 +40,8 @@ class BoardFixture : public testing::Test {
 inline QRect Cell_Rect(int x, int y) {
   return {Cell_Left(x), Cell_Top(y), Cell_Width, Cell_Height};
 }
-inline QRect Sheet_Rect(int c, int r) { return {(c - 1) * 71, (r - 1) * 96, 71, 96}; }
-inline const QRect Back_Rect{923, 0, 71, 96};
+inline QRect Sheet_Rect(int c, int r) {
+  return {(c - 1) * Sheet_Card_Width, (r - 1) * Sheet_Card_Height, Sheet_Card_Width,
+          Sheet_Card_Height};
+}
+inline const QRect Back_Rect{Sheet_Back_Left, 0, Sheet_Card_Width, Sheet_Card_Height};

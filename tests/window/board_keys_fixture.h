@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "game/board_geometry.h"
 #include "tests/window/main_window_fixture.h"
 #include "window/picture_surface.h"
 
@@ -64,11 +65,11 @@ class BoardKeysTest : public MainWindowTest {
   }
   // Two face-down cells whose cards pair (same) or do not (different).
   std::pair<QPoint, QPoint> Two_Face_Down(bool same) const {
-    for (int i = 0; i < 52; ++i) {
-      const QPoint a(i % 13 + 1, i / 13 + 1);
+    for (int i = 0; i < Cell_Count; ++i) {
+      const QPoint a(Index_Column(i), Index_Row(i));
       if (tables.Card_State(a.x(), a.y()) != 0) continue;
-      for (int j = i + 1; j < 52; ++j) {
-        const QPoint b(j % 13 + 1, j / 13 + 1);
+      for (int j = i + 1; j < Cell_Count; ++j) {
+        const QPoint b(Index_Column(j), Index_Row(j));
         if (tables.Card_State(b.x(), b.y()) == 0 && (Rank(a) == Rank(b)) == same) return {a, b};
       }
     }

@@ -19,6 +19,8 @@ cp "$program" "$work/app/pairmind"
 # The single-instance lock of these copies lives here, away from any other copy of the game.
 chmod 700 "$work/tmp"
 export TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/tmp"
+# A settings file of the player's own would be taken before one beside this copy.
+export XDG_CONFIG_HOME="$work/config"
 cd "$work/app"
 
 # shellcheck source=../support/check_steps.sh

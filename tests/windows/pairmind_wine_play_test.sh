@@ -47,6 +47,8 @@ start_exe() {
   (cd "$work/app" && exec wine pairmind.exe) >>"$work/wine.log" 2>&1 &
   program=$!
   pids+=("$program")
+  # Killed on purpose below: the shell need not report it.
+  disown "$program"
 }
 has_table_window() { [ -n "$(table_windows)" ]; }
 ended() { ! kill -0 "$1" 2>/dev/null; }

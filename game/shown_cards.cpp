@@ -1,18 +1,14 @@
 // What the board's cells and the two piles show, as the drawing operations last drew them.
-#include "window/shown_cards.h"
+#include "game/shown_cards.h"
 
 namespace {
-
-bool Inside(int x, int y) {
-  return x >= 1 && x <= ShownCards::Columns && y >= 1 && y <= ShownCards::Rows;
-}
 
 bool Is_Side(int target) { return target == 0 || target == 1; }
 
 }  // namespace
 
 void ShownCards::Show(int x, int y, Shown shown) {
-  if (!Inside(x, y)) return;
+  if (!Is_Cell(x, y)) return;
   Shown& cell = cells_[static_cast<std::size_t>(Index(x, y))];
   if (cell == shown) return;
   cell = shown;
@@ -34,7 +30,7 @@ void ShownCards::Show_Face(int x, int y, int rank, int suit) {
 void ShownCards::Show_Bare(int x, int y) { Show(x, y, {Shown::Kind::Bare, 0, 0}); }
 
 void ShownCards::Add_To_Pile(int target, int count, int x, int y) {
-  if (!Is_Side(target) || !Inside(x, y) || count < 1 || count > Cells) return;
+  if (!Is_Side(target) || !Is_Cell(x, y) || count < 1 || count > Cells) return;
   std::vector<Shown>& pile = piles_[static_cast<std::size_t>(target)];
   if (pile.size() < static_cast<std::size_t>(count)) pile.resize(static_cast<std::size_t>(count));
   pile[static_cast<std::size_t>(count - 1)] = Cell(Index(x, y));

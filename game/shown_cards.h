@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "game/board_geometry.h"
@@ -19,18 +20,20 @@ struct Shown {
   bool operator==(const Shown&) const = default;
 };
 
-// Kept beside the pictures for the keyboard cursor and the accessible cells and piles; every
-// change is reported to the listener, cells by their index in reading order.
+// The one record of what the table shows, kept by ShownView from the drawing operations that
+// pass through it, and read by the window's keyboard cursor and accessible cells and piles, the
+// tests' recording view and the bench's table sight. Every change is reported to the listener,
+// cells by their index in reading order; drawing what a cell already shows is no change.
 class ShownCards {
  public:
   static constexpr int Columns = Board_Columns;
   static constexpr int Rows = Board_Rows;
-  static constexpr int Cells = Columns * Rows;
+  static constexpr int Cells = Cell_Count;
 
   // Cell (x, y), column 1..13 and row 1..4, as an index 0..51 in reading order, and back.
-  static constexpr int Index(int x, int y) { return (y - 1) * Columns + (x - 1); }
-  static constexpr int Column(int index) { return index % Columns + 1; }
-  static constexpr int Row(int index) { return index / Columns + 1; }
+  static constexpr int Index(int x, int y) { return Cell_Index(x, y); }
+  static constexpr int Column(int index) { return Index_Column(index); }
+  static constexpr int Row(int index) { return Index_Row(index); }
 
   struct Listener {
     std::function<void(int index)> cell_changed;
