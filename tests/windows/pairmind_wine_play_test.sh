@@ -52,8 +52,16 @@ start_exe() {
 }
 has_table_window() { [ -n "$(table_windows)" ]; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
-cell_x() { echo $((4 + ($1 % 13) * 51 + 25)); }
-cell_y() { echo $((36 + ($1 / 13) * 76 + 38)); }
+# The middle of each cell, from x_table's places (the board's geometry in the program's terms).
+declare -a cell_middle_x cell_middle_y
+while read -r name left top width height; do
+  [[ $name == cell_* ]] || continue
+  cell_middle_x[${name#cell_}]=$((left + width / 2))
+  cell_middle_y[${name#cell_}]=$((top + height / 2))
+done < <("$x_table" --places)
+((${#cell_middle_x[@]} == 52)) || fail "x_table --places gave ${#cell_middle_x[@]} cells"
+cell_x() { echo "${cell_middle_x[$1]}"; }
+cell_y() { echo "${cell_middle_y[$1]}"; }
 
 # --- The Linux program's table at start-up, the picture the Windows one must match ----------
 (cd "$work/linux" && exec ./pairmind) 2>"$work/linux.err" &
