@@ -1,24 +1,4 @@
-// Pairmind: Concentration against the computer. Builds the application and runs the table window.
-#include <QApplication>
+// Pairmind: Concentration against the computer.
+#include "window/run_program.h"
 
-#include "game/module1.h"
-#include "platform/qt_platform.h"
-#include "platform/qt_translation.h"
-#include "window/frm_main.h"
-#include "window/japanese_ui_font.h"
-
-int main(int argc, char** argv) {
-  // The name gives the per-user settings folder and, under X, the window's class that the
-  // desktop entry names; the desktop file name ties the window to that entry under Wayland.
-  QCoreApplication::setApplicationName(QStringLiteral(PAIRMIND_APP_NAME));
-  QGuiApplication::setDesktopFileName(QStringLiteral(PAIRMIND_APP_ID));
-  QApplication app(argc, argv);
-  const QtTranslation japanese_buttons;
-  Use_Japanese_Ui_Font();
-
-  Module1 tables;
-  QtPlatform platform;
-  frm_Main window(tables, platform);
-  window.Form_Load();
-  return QApplication::exec();
-}
+int main(int argc, char** argv) { return Run_Program(argc, argv); }

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 #include "game/game.h"
@@ -10,6 +11,8 @@
 #include "tests/support/player_bot.h"
 
 namespace {
+
+constexpr int Most_Presses = 10000;
 
 struct Table {
   Module1 t;
@@ -26,7 +29,10 @@ void Play_Game(Table& table, Aim aim, int& presses) {
   table.t.Kousyu = 1;
   table.t.Com_Turn = 1;
   table.game.Cmd_Restart_Click();
-  while (table.view.Get_Caption(Element::Cmd_Restart) != "ゲーム開始(&S)") {
+  for (int in_game = 0; table.view.Get_Caption(Element::Cmd_Restart) != "ゲーム開始(&S)";
+       ++in_game) {
+    // A whole game takes a few hundred presses; a rule that never ends one stops the run.
+    if (in_game == Most_Presses) throw std::logic_error("the game does not come to an end");
     const auto [x, y] = Next_Press(table.t, aim, presses++);
     table.game.Pic_DispCards_MouseDown(1, 0, static_cast<float>(Cell_Centre_X(x)),
                                        static_cast<float>(Cell_Centre_Y(y)));

@@ -23,6 +23,8 @@ class BoardAccess : public QObject {
   const ShownCards& Shown() const { return shown_; }
   int Cursor() const { return keys_->Cursor(); }
   bool Board_Has_Focus() const;
+  // The focused control is being disabled (see BoardKeys).
+  void Take_Displaced_Focus() { keys_->Take_Displaced_Focus(); }
 
   // An assistive press on a cell: refused, as a click is, while the board is disabled or a
   // modal window of another window is open; otherwise the cursor goes there and the press on

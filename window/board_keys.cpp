@@ -97,6 +97,15 @@ void BoardKeys::Enabled_Changed() {
       this, [this] { Return_Focus(); }, Qt::QueuedConnection);
 }
 
+void BoardKeys::Take_Displaced_Focus() {
+  if (board_.isEnabled()) {
+    board_.setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  waiting_on_window_ = true;
+  board_.window()->setFocus(Qt::OtherFocusReason);
+}
+
 // Only when the focus still waits on the window: a player who has tabbed on keeps that place.
 void BoardKeys::Return_Focus() {
   if (!waiting_on_window_ || !board_.isEnabled()) return;

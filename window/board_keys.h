@@ -31,6 +31,11 @@ class BoardKeys : public QObject {
   // Told the cursor's cell whenever that cell gains the keyboard focus.
   std::function<void(int index)> cursor_focused;
 
+  // The control that had the focus is being disabled: the focus goes to the board when it takes
+  // input, else waits on the window until it does. Never to the next button, as Qt would move
+  // it: a Space meant for the table would click that button.
+  void Take_Displaced_Focus();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "assets/asset_paths.h"
-#include "window/own_pictures.h"
+#include "window/resource_picture.h"
 #include "window/window_colours.h"
 
 namespace {
@@ -21,9 +21,9 @@ QImage Load_Sheet(int scale) {
   const auto& sheets = Asset_Paths::Card_Sheets;
   const auto found = std::find_if(sheets.begin(), sheets.end(),
                                   [scale](const auto& sheet) { return sheet.scale == scale; });
-  const QImage sheet = Read_Own_Picture(found->path);
+  const QImage sheet = Resource_Picture(found->path);
   if (sheet.size() != Sheet_Size * scale) {
-    qFatal("card sheet %s is missing or not %d x %d pixels", found->path,
+    qFatal("Pairmind stops: its card sheet %s is not %d x %d pixels", found->path,
            Sheet_Size.width() * scale, Sheet_Size.height() * scale);
   }
   return sheet.convertToFormat(QImage::Format_RGB32);
@@ -78,13 +78,12 @@ int CardPainter::Sheet_Scale(qreal surface_scale) {
   return Asset_Paths::Card_Sheets.back().scale;
 }
 
-CardPainter::CardPainter(PictureSurface& Pic_DispCards_, PictureSurface& Pic_PutCards_0,
-                         PictureSurface& Pic_PutCards_1)
-    : Pic_DispCards(Pic_DispCards_),
-      piles_{&Pic_PutCards_0, &Pic_PutCards_1},
-      sheet_scale_(Sheet_Scale(Pic_DispCards_.Scale())),
+CardPainter::CardPainter(PictureSurface& board, PictureSurface& pile_0, PictureSurface& pile_1)
+    : Pic_DispCards(board),
+      piles_{&pile_0, &pile_1},
+      sheet_scale_(Sheet_Scale(board.Scale())),
       Pic_Cards(Load_Sheet(sheet_scale_)),
-      Pic_PutCards_ORG(Table_Image(Pic_PutCards_0.Image().size())) {
+      Pic_PutCards_ORG(Table_Image(pile_0.Image().size())) {
   // The board's cells in device pixels: all alike at a whole-number scale, up to a pixel apart
   // otherwise. The bare cell covers the largest; the fitted sheets are made for each size.
   QSize largest_cell(0, 0);

@@ -22,10 +22,9 @@ class CardPainter {
   static constexpr QSize Board_Size{Board_Width, Board_Height};
   static constexpr QSize Pile_Size{Pile_Width, Cell_Height};
 
-  // The surfaces must outlive the painter and share one scale; the copy sources are prepared
-  // here, once.
-  CardPainter(PictureSurface& Pic_DispCards, PictureSurface& Pic_PutCards_0,
-              PictureSurface& Pic_PutCards_1);
+  // The board and the two pile strips (Pic_DispCards, Pic_PutCards(0), Pic_PutCards(1)) must
+  // outlive the painter and share one scale; the copy sources are prepared here, once.
+  CardPainter(PictureSurface& board, PictureSurface& pile_0, PictureSurface& pile_1);
 
   void Set_Backcard_All();
   void Set_Backcard_One(std::int16_t Pos_X, std::int16_t Pos_Y);

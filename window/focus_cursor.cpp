@@ -2,18 +2,23 @@
 #include "window/focus_cursor.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include "window/board_cells.h"
 #include "window/window_colours.h"
 
 namespace {
 
-// Black, yellow, black: the frame stands out on the green table, on a back and on a face, and
-// stays narrow enough to leave a face's corner index in view.
+// Black, yellow, black: the frame stands out on the green table, on a back and on a face.
 constexpr int Edge_Width = 1;
 constexpr int Band_Width = 2;
 const QColor& Edge_Colour = Black;
 const QColor& Band_Colour = Pure_Yellow;
+
+// A face's index, rank over suit, lies inside the card's outline within the 9-pixel column a
+// pile leaves in view and above row 22, and again turned at the bottom right. There only the
+// outer edge of the frame runs, so both indexes of the card under the cursor stay readable.
+constexpr QSize Index_Corner{8, 21};
 
 }  // namespace
 
@@ -30,6 +35,13 @@ void FocusCursor::Move_To(int x, int y) { move(Board_Cells::Rect(x, y).topLeft()
 void FocusCursor::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QRect ring = rect();
+  const QRect inside = ring.adjusted(Edge_Width, Edge_Width, -Edge_Width, -Edge_Width);
+  QRegion band(ring);
+  band -= QRect(inside.topLeft(), Index_Corner);
+  band -= QRect(
+      inside.bottomRight() - QPoint(Index_Corner.width(), Index_Corner.height()) + QPoint(1, 1),
+      Index_Corner);
+  painter.setClipRegion(band);
   const auto frame = [&](int width, const QColor& colour) {
     for (int i = 0; i < width; ++i) {
       painter.setPen(colour);

@@ -77,6 +77,16 @@ void frm_Main::closeEvent(QCloseEvent* event) {
   platform_.End_Program();
 }
 
+// Qt moves the focus off a control it disables as if Tab had been pressed there.
+bool frm_Main::focusNextPrevChild(bool next) {
+  const QWidget* focused = focusWidget();
+  if (focused != nullptr && focused != this && !focused->isEnabled()) {
+    access_->Take_Displaced_Focus();
+    return true;
+  }
+  return QWidget::focusNextPrevChild(next);
+}
+
 void frm_Main::Cmd_Setup_Click() {
   frm_Option dialog(game_, this);
   dialog.exec();

@@ -50,6 +50,8 @@ class frm_Main : public QWidget, public TableView {
   void paintEvent(QPaintEvent* event) override;
   // The close box ends the program without a question, whatever is running.
   void closeEvent(QCloseEvent* event) override;
+  // Tab and Shift+Tab as Qt has them; a control being disabled leaves its focus to the board.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void Build_Window();

@@ -13,8 +13,8 @@
 #include "window/frm_main.h"
 #include "window/japanese_fonts.h"
 #include "window/label_factory.h"
-#include "window/own_pictures.h"
 #include "window/push_button.h"
+#include "window/resource_picture.h"
 #include "window/window_colours.h"
 
 namespace {
@@ -60,11 +60,11 @@ void frm_Main::Build_Window() {
   setPalette(palette);
   setAutoFillBackground(true);
   QIcon icon;
-  icon.addPixmap(QPixmap::fromImage(Read_Own_Picture(Asset_Paths::Icon16)));
-  icon.addPixmap(QPixmap::fromImage(Read_Own_Picture(Asset_Paths::Icon32)));
+  icon.addPixmap(QPixmap::fromImage(Resource_Picture(Asset_Paths::Icon16)));
+  icon.addPixmap(QPixmap::fromImage(Resource_Picture(Asset_Paths::Icon32)));
   // A scaled screen shows the 32-pixel icon from a drawing with that many pixels, not enlarged.
   if (devicePixelRatioF() > 1.0) {
-    icon.addPixmap(QPixmap::fromImage(Read_Own_Picture(Asset_Paths::Icon64)));
+    icon.addPixmap(QPixmap::fromImage(Resource_Picture(Asset_Paths::Icon64)));
   }
   setWindowIcon(icon);
 

@@ -11,6 +11,7 @@
 #include "window/japanese_fonts.h"
 #include "window/label_factory.h"
 #include "window/push_button.h"
+#include "window/resource_picture.h"
 #include "window/window_colours.h"
 
 namespace {
@@ -25,6 +26,8 @@ constexpr char Label6_Text[] = "Pairmind bug tracker";
 // What a screen reader calls the box, which has no title bar to show a caption.
 constexpr char Box_Name[] = "Pairmindのバージョン情報";
 constexpr char Close_Text[] = "閉じる";
+
+constexpr int Label4_Pixels = 9;
 
 constexpr int Client_Width = 345;
 constexpr int Client_Height = 165;
@@ -57,7 +60,8 @@ frm_Version::frm_Version(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
   Image1->setObjectName(QStringLiteral("Image1"));
   // On a scaled screen the icon's 32 x 32 come from the drawing with twice the pixels.
   const bool scaled = devicePixelRatioF() > 1.0;
-  QPixmap icon(QString::fromLatin1(scaled ? Asset_Paths::Icon64 : Asset_Paths::Icon32));
+  QPixmap icon =
+      QPixmap::fromImage(Resource_Picture(scaled ? Asset_Paths::Icon64 : Asset_Paths::Icon32));
   if (scaled) icon.setDevicePixelRatio(2.0);
   Image1->setPixmap(icon);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -71,8 +75,11 @@ frm_Version::frm_Version(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
   Make_Label(this, "Label7", Label7_Text, {124, 44, 209, 21},
              {title, Qt::AlignRight | Qt::AlignTop, Red_Text});
   Make_Label(this, "Label3", Label3_Text, {8, 84, 217, 13}, {plain, left});
-  Make_Label(this, "Label4", Label4_Text, {8, 104, 333, 9},
-             {Japanese_Font(Ms_PGothic, 8.25, false, false), left});
+  // The licence line's box is 9 pixels high: at 8.25 points (11 pixels) its glyphs lost their
+  // lowest rows, so the face is set to the box's 9 pixels, whose glyphs fit it and still read.
+  QFont licence = Japanese_Font(Ms_PGothic, 8.25, false, false);
+  licence.setPixelSize(Label4_Pixels);
+  Make_Label(this, "Label4", Label4_Text, {8, 104, 333, Label4_Pixels}, {licence, left});
   Make_Label(this, "Label5", Label5_Text, {36, 132, 73, 17},
              {Japanese_Font(Ms_PGothic, 12, false, false), left, Blue_Text});
   Make_Label(this, "Label6", Label6_Text, {108, 136, 121, 13}, {plain, left, Blue_Text});

@@ -53,12 +53,12 @@ QString Pick_Japanese_Family(const char* ms_face, const QStringList& installed_f
   return japanese_families.isEmpty() ? QString() : japanese_families.front();
 }
 
-QFont Japanese_Font(const char* ms_face, double pointSize, bool bold, bool italic) {
+QFont Japanese_Font(const char* ms_face, double point_size, bool bold, bool italic) {
   QFont font;
   const QString family = Pick_Japanese_Family(ms_face, QFontDatabase::families(),
                                               QFontDatabase::families(QFontDatabase::Japanese));
   if (!family.isEmpty()) font.setFamily(family);
-  font.setPointSizeF(pointSize);
+  font.setPointSizeF(point_size);
   font.setBold(bold);
   font.setItalic(italic);
   return font;

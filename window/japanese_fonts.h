@@ -17,5 +17,5 @@ inline constexpr char Ms_Gothic[] = "ＭＳ ゴシック";     // fixed width
 QString Pick_Japanese_Family(const char* ms_face, const QStringList& installed_families,
                              const QStringList& japanese_families);
 
-// The font for ms_face at pointSize, in the installed family that draws it.
-QFont Japanese_Font(const char* ms_face, double pointSize, bool bold, bool italic);
+// The font for ms_face at point_size, in the installed family that draws it.
+QFont Japanese_Font(const char* ms_face, double point_size, bool bold, bool italic);

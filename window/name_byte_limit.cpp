@@ -25,14 +25,14 @@ int Shift_Jis_Bytes(QStringView text) {
 QValidator::State NameByteLimit::validate(QString& input, int& pos) const {
   int bytes = Shift_Jis_Bytes(input);
   qsizetype cursor = pos < 0 ? 0 : (pos > input.size() ? input.size() : pos);
-  while (bytes > maxBytes_ && cursor > 0) {
+  while (bytes > max_bytes_ && cursor > 0) {
     const qsizetype units = Character_Before(input, cursor);
     bytes -= Shift_Jis_Bytes(QStringView(input).sliced(cursor - units, units));
     input.remove(cursor - units, units);
     cursor -= units;
   }
   // Only text set with the cursor at its start can still be too long: cut its end.
-  while (bytes > maxBytes_) {
+  while (bytes > max_bytes_) {
     const qsizetype units = Character_Before(input, input.size());
     bytes -= Shift_Jis_Bytes(QStringView(input).sliced(input.size() - units, units));
     input.chop(units);

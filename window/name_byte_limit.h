@@ -14,10 +14,10 @@ int Shift_Jis_Bytes(QStringView text);
 // the edit stays and no character is ever split. The cursor stays where the kept input ends.
 class NameByteLimit : public QValidator {
  public:
-  NameByteLimit(int max_bytes, QObject* parent) : QValidator(parent), maxBytes_(max_bytes) {}
+  NameByteLimit(int max_bytes, QObject* parent) : QValidator(parent), max_bytes_(max_bytes) {}
 
   State validate(QString& input, int& pos) const override;
 
  private:
-  int maxBytes_;
+  int max_bytes_;
 };

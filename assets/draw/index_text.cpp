@@ -45,9 +45,15 @@ QPainterPath Index_Text_Path(const QString& text, const QRectF& box) {
   QPainterPath line;
   qreal pen_x = 0.0;
   for (QChar c : text) {
-    const QPainterPath g =
-        text.size() > 1 && c == QLatin1Char('1') ? Narrow_One(cap_height) : Glyph(c);
-    const QRectF ink = g.boundingRect();
+    QPainterPath g = text.size() > 1 && c == QLatin1Char('1') ? Narrow_One(cap_height) : Glyph(c);
+    QRectF ink = g.boundingRect();
+    // The jack's hook and the queen's tail reach below the line, where the suit stands: the
+    // glyph is pressed into the capitals' height, so that a blank line keeps the two apart.
+    if (ink.bottom() > 0.0) {
+      const qreal press = ink.top() / (ink.top() - ink.bottom());
+      g = QTransform(1.0, 0.0, 0.0, press, 0.0, ink.top() * (1.0 - press)).map(g);
+      ink = g.boundingRect();
+    }
     line.addPath(g.translated(pen_x - ink.left(), 0.0));
     pen_x += ink.width() + gap;
   }

@@ -46,12 +46,17 @@ class BoardKeysTest : public MainWindowTest {
     for (int i = 0; i < 8 && Focus() != &Board(); ++i) Key(Qt::Key_Tab);
     ASSERT_EQ(Focus(), &Board()) << "Tab does not reach the board";
   }
+  // The arrows wrap round, so a lap of a row and one of a column reach every cell: a cursor that
+  // is not there by then never will be, and the test fails at once.
   void Go_To(QPoint cell) {
-    while (Cursor().x() != cell.x()) Key(Qt::Key_Right);
-    while (Cursor().y() != cell.y()) Key(Qt::Key_Down);
+    for (int i = 0; i < Board_Columns && Cursor().x() != cell.x(); ++i) Key(Qt::Key_Right);
+    for (int i = 0; i < Board_Rows && Cursor().y() != cell.y(); ++i) Key(Qt::Key_Down);
+    ASSERT_EQ(Cursor(), cell) << "the arrows did not bring the cursor to the cell";
   }
+  // Presses nothing when the cursor did not get there.
   void Press_Key_At(QPoint cell, Qt::Key key = Qt::Key_Space) {
     Go_To(cell);
+    if (HasFatalFailure()) return;
     Key(key);
   }
 

@@ -35,10 +35,17 @@ TEST_F(BoardKeysTest, CursorIsDrawnOnlyWhileTheBoardHasFocus) {
   Go_To({3, 2});
   const QRect cell(102, 76, 51, 76);
   const QImage focused = Drawn_Board();
+  // The band runs round the cell; by the two corner indexes only its outer edge does.
   EXPECT_EQ(focused.pixelColor(cell.topLeft()), QColor(0, 0, 0));
-  EXPECT_EQ(focused.pixelColor(cell.topLeft() + QPoint(2, 2)), QColor(255, 255, 0));
-  EXPECT_EQ(focused.pixelColor(cell.topLeft() + QPoint(3, 3)), QColor(0, 0, 0));
-  EXPECT_EQ(focused.pixelColor(cell.bottomRight() - QPoint(1, 1)), QColor(255, 255, 0));
+  EXPECT_EQ(focused.pixelColor(cell.topLeft() + QPoint(2, 30)), QColor(255, 255, 0));
+  EXPECT_EQ(focused.pixelColor(cell.topLeft() + QPoint(3, 30)), QColor(0, 0, 0));
+  EXPECT_EQ(focused.pixelColor(cell.topLeft() + QPoint(20, 2)), QColor(255, 255, 0));
+  EXPECT_EQ(focused.pixelColor(cell.bottomRight() - QPoint(1, 30)), QColor(255, 255, 0));
+  EXPECT_EQ(focused.pixelColor(cell.bottomRight() - QPoint(20, 1)), QColor(255, 255, 0));
+  EXPECT_EQ(focused.pixelColor(cell.topLeft() + QPoint(2, 2)),
+            stored.pixelColor(cell.topLeft() + QPoint(2, 2)));
+  EXPECT_EQ(focused.pixelColor(cell.bottomRight() - QPoint(2, 2)),
+            stored.pixelColor(cell.bottomRight() - QPoint(2, 2)));
   // Inside the frame the cell shows what it showed before.
   EXPECT_EQ(focused.copy(cell.adjusted(4, 4, -4, -4)), stored.copy(cell.adjusted(4, 4, -4, -4)));
   int differing_outside = 0;
@@ -265,8 +272,8 @@ TEST_F(BoardKeysTest, WholeGamePlayedByKeysAlone) {
     // Every third try misses while it can.
     const bool miss = tries++ % 3 == 2 && 52 - Count_State(2) > 2;
     const auto [a, b] = Two_Face_Down(!miss);
-    Press_Key_At(a);
-    Press_Key_At(b);
+    ASSERT_NO_FATAL_FAILURE(Press_Key_At(a));
+    ASSERT_NO_FATAL_FAILURE(Press_Key_At(b));
   }
   ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), Caption_Start)
       << "the game did not end: step " << tables.Turn_Step << " com " << tables.Com_Turn

@@ -98,4 +98,26 @@ TEST_F(CardArtTest, NoTwoCardsOfOneColourShareAnIndexPicture) {
   }
 }
 
+// The rank stands over its suit with a blank line between them at every scale, so that a smooth
+// filter never joins the two (a jack's hook run into the suit below reads as an "I").
+TEST_F(CardArtTest, EachIndexHasItsRankApartFromItsSuit) {
+  for (std::int16_t suit = 1; suit <= 4; ++suit) {
+    for (std::int16_t rank = 1; rank <= 13; ++rank) {
+      painter.Set_Facecard_One(1, 1, rank, suit);
+      const QRect index = D(Index_Area);
+      // The runs of lines with ink, top to bottom.
+      int runs = 0;
+      bool in_run = false;
+      for (int y = index.top(); y <= index.bottom(); ++y) {
+        bool ink = false;
+        for (int x = index.left(); x <= index.right() && !ink; ++x) ink = Ink(Board().pixel(x, y));
+        runs += ink && !in_run ? 1 : 0;
+        in_run = ink;
+      }
+      EXPECT_EQ(runs, 2) << "rank " << rank << " suit " << suit
+                         << ": the rank and the suit are not two parts one above the other";
+    }
+  }
+}
+
 }  // namespace

@@ -148,7 +148,9 @@ TEST_F(OptionDialogTest, TabFollowsTheNameBoxTheButtonsThenBothGroups) {
   std::vector<QString> order;
   QWidget* w = &Child<QLineEdit>(dialog, "Txt_PlayerName");
   order.push_back(w->objectName());
-  while (order.size() < expected.size()) {
+  // Two laps of the chain at most: a control missing from it fails the comparison, not the run.
+  const qsizetype most_steps = 2 * dialog.findChildren<QWidget*>().size();
+  for (qsizetype step = 0; step < most_steps && order.size() < expected.size(); ++step) {
     w = w->nextInFocusChain();
     if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w)) {
       order.push_back(w->objectName());

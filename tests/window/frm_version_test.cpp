@@ -19,7 +19,7 @@ struct LabelCase {
   const char* name;
   QRect place;
   const char* text;
-  double points;
+  double points;  // or, where negative, the size in pixels
   bool bold;
   QColor colour;
   Qt::Alignment horizontal;
@@ -45,7 +45,7 @@ const LabelCase Version_Labels[] = {
     {"Label4",
      {8, 104, 333, 9},
      "このプログラムは MIT ライセンスのフリーソフトウェアです。",
-     8.25,
+     -9,  // the box's own height: glyphs of 8.25 points do not fit it
      false,
      Black,
      Qt::AlignLeft},
@@ -74,7 +74,11 @@ TEST_F(VersionBoxTest, EveryElementHasItsPlaceTextFontAndColour) {
     EXPECT_EQ(label.geometry(), c.place);
     EXPECT_EQ(label.text(), QString::fromUtf8(c.text));
     EXPECT_EQ(QFontInfo(label.font()).family(), QStringLiteral("IPAPGothic"));
-    EXPECT_DOUBLE_EQ(label.font().pointSizeF(), c.points);
+    if (c.points > 0) {
+      EXPECT_DOUBLE_EQ(label.font().pointSizeF(), c.points);
+    } else {
+      EXPECT_EQ(label.font().pixelSize(), -c.points);
+    }
     EXPECT_EQ(label.font().bold(), c.bold);
     EXPECT_EQ(label.palette().color(QPalette::WindowText), c.colour);
     EXPECT_EQ(label.alignment() & Qt::AlignHorizontal_Mask, c.horizontal);

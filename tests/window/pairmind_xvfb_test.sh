@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program in a real X server: the first run's settings file, the table on the screen, a
-# start and a card turned with real clicks, a second copy refused, and the close box ending it.
+# start and a card turned with real clicks, a second copy refused, and the close box ending it;
+# no image plugin loaded.
 # Usage, inside an X server: pairmind_xvfb_test.sh <pairmind> <x_close_request>
 set -euo pipefail
 program=$1
@@ -67,6 +68,9 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 [ -f pmd.ini ] || fail "no pmd.ini beside the program"
 tr -d '\r' <pmd.ini | grep -qx 'LEVEL=3' || fail "pmd.ini lacks LEVEL=3: $(cat pmd.ini)"
 tr -d '\r' <pmd.ini | grep -qx 'KOUSYU=0' || fail "pmd.ini lacks KOUSYU=0: $(cat pmd.ini)"
+# The pictures are read with their format named: none of Qt's image plugins is loaded.
+plugins=$(grep -o '[^ ]*/imageformats/[^ ]*' "/proc/$first/maps" | sort -u || true)
+[ -z "$plugins" ] || fail "image plugins loaded at start-up: $plugins"
 
 # The table: 52 backs and no green on the board, the ground, the panel, the piles.
 backs_painted() {

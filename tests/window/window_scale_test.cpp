@@ -189,3 +189,79 @@ TEST_F(ScaledWindowTest, IconsComeFromTheDrawingWithTheScreensPixels) {
   EXPECT_EQ(icon.toImage().convertToFormat(QImage::Format_ARGB32),
             drawn.convertToFormat(QImage::Format_ARGB32));
 }
+
+// Ink that a label of the About box would draw beyond its box, given room: a copy of it, as tall
+// again and for a left-aligned line twice as wide, drawn in full. None when its text fits. Ink is
+// what stands out from the ground; the faint edge that smoothing leaves below a descender does not.
+constexpr int Ink_Contrast = 48;
+
+int Ink_Beyond_Its_Box(const QLabel& label) {
+  QLabel copy(label.text());
+  copy.setFont(label.font());
+  copy.setAlignment(label.alignment());
+  copy.setPalette(label.palette());
+  copy.setAutoFillBackground(true);
+  const bool left = (label.alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
+  copy.resize(label.width() * (left ? 2 : 1), label.height() * 2);
+  const QImage drawn = copy.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRgb ground = copy.palette().color(QPalette::Window).rgb();
+  const QRect own(QPoint(0, 0), Device(label.size()));
+  int beyond = 0;
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      const bool ink = std::abs(qGray(drawn.pixel(x, y)) - qGray(ground)) > Ink_Contrast;
+      beyond += !own.contains(x, y) && ink ? 1 : 0;
+    }
+  }
+  return beyond;
+}
+
+TEST_F(ScaledWindowTest, EveryLineOfTheAboutBoxIsWholeInItsBox) {
+  const frm_Version box(&window);
+  const QList<QLabel*> labels = box.findChildren<QLabel*>();
+  int lines = 0;
+  for (const QLabel* label : labels) {
+    if (label->text().isEmpty()) continue;  // the icon
+    ++lines;
+    EXPECT_EQ(Ink_Beyond_Its_Box(*label), 0) << label->objectName().toStdString() << " is cut";
+  }
+  EXPECT_EQ(lines, 7);
+}
+
+// The keyboard cursor over a face-up card leaves both of the card's indexes as drawn, and still
+// shows round the rest of the cell; the board's stored picture never holds it.
+TEST_F(ScaledWindowTest, TheCursorLeavesBothIndexesOfItsCardInView) {
+  Start_Game();
+  Board().setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(Board().hasFocus());
+  // The indexes' ink, outline excluded, in the cell's logical pixels: the rank over the suit at
+  // the top left, and its half turn at the bottom right.
+  const QRect top_left(1, 1, 7, 20);
+  const QRect bottom_right(Cell_Width - 1 - 7, Cell_Height - 1 - 20, 7, 20);
+  struct Step {
+    Qt::Key key;  // none for the cell the cursor starts on
+    QPoint cell;
+  };
+  for (const Step step :
+       {Step{Qt::Key_unknown, {1, 1}}, Step{Qt::Key_Left, {13, 1}}, Step{Qt::Key_Up, {13, 4}}}) {
+    if (step.key != Qt::Key_unknown) QTest::keyClick(window.windowHandle(), step.key);
+    const QPoint cell = step.cell;
+    SCOPED_TRACE(testing::Message() << "cell " << cell.x() << "," << cell.y());
+    window.Set_Facecard_One(static_cast<std::int16_t>(cell.x()),
+                            static_cast<std::int16_t>(cell.y()), 11, 2);
+    QCoreApplication::processEvents();
+    QImage shown = Board().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1.0);
+    const QImage& stored = Board_Image();
+    const QPoint at = Device_Cell(cell.x(), cell.y()).topLeft();
+    const QRect whole = Device_Cell(cell.x(), cell.y());
+    EXPECT_NE(Block(shown, whole), Block(stored, whole)) << "no cursor";
+    for (const QRect index : {top_left, bottom_right}) {
+      const QRect device(
+          at + QPoint(Device(index.left()), Device(index.top())),
+          at + QPoint(Device(index.right() + 1) - 1, Device(index.bottom() + 1) - 1));
+      EXPECT_EQ(Block(shown, device), Block(stored, device))
+          << "the cursor covers the index at " << index.x() << "," << index.y();
+    }
+  }
+}

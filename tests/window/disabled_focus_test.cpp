@@ -1,0 +1,70 @@
+// Where the keyboard focus goes when the control that has it is disabled: to the board when the
+// board takes input, else it waits on the window; never to another button, where a Space meant
+// for the table would click it.
+#include <ostream>
+
+#include "tests/window/board_keys_fixture.h"
+
+namespace {
+
+struct FocusCase {
+  const char* name;
+  const char* side;     // who opens the game, as the settings file says
+  const char* focused;  // the control that has the focus when the game starts
+  bool access_key;      // started with Alt+S, else with Space on the focused start button
+};
+
+void PrintTo(const FocusCase& c, std::ostream* out) { *out << c.name; }
+
+class DisabledFocusTest : public BoardKeysTest, public testing::WithParamInterface<FocusCase> {
+ protected:
+  std::string Opening_Side() const override { return GetParam().side; }
+
+  // The control that holds the focus now, by name; the window itself when it waits there.
+  static std::string Focus_Name() {
+    QWidget* focus = Focus();
+    return focus == nullptr ? "none" : focus->objectName().toStdString();
+  }
+};
+
+TEST_P(DisabledFocusTest, FocusGoesToTheBoardOrWaitsNeverToAnotherButton) {
+  const FocusCase& c = GetParam();
+  Button(c.focused).setFocus();
+  ASSERT_EQ(Focus(), &Button(c.focused));
+  std::vector<std::string> during_pauses;
+  platform.on_pause = [&] {
+    during_pauses.push_back(Focus_Name());
+    // Looks at the table and presses Space to go on: it must reach no button.
+    Post_Key(Qt::Key_Space);
+  };
+  if (c.access_key) {
+    Key(Qt::Key_S, Qt::AltModifier);
+  } else {
+    Key(Qt::Key_Space);
+  }
+  platform.on_pause = nullptr;
+  QCoreApplication::processEvents();
+  ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), "ゲーム中止(&S)");
+  for (const std::string& name : during_pauses) {
+    EXPECT_EQ(name, "frm_Main") << "the focus moved to a control while the board waited";
+  }
+  // The board takes input: the player's first card, or the look after the computer's miss.
+  ASSERT_TRUE(Board().isEnabled());
+  EXPECT_EQ(Focus_Name(), "Pic_DispCards");
+  const int step = tables.Turn_Step;
+  Key(Qt::Key_Space);
+  EXPECT_NE(tables.Turn_Step, step) << "Space did not reach the board";
+}
+
+const FocusCase Focus_Cases[] = {
+    {"ComputerOpensStartedBySpace", "1", "Cmd_Restart", false},
+    {"ComputerOpensStartedByAltS", "1", "Cmd_Restart", true},
+    {"ComputerOpensFocusOnSetup", "1", "Cmd_Setup", true},
+    {"ComputerOpensFocusOnQuit", "1", "Cmd_Quit", true},
+    {"PlayerOpensFocusOnSetup", "0", "Cmd_Setup", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Starts, DisabledFocusTest, testing::ValuesIn(Focus_Cases),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+}  // namespace
