@@ -138,6 +138,12 @@ wait_for 5 buttons_are 101 || fail "Alt+S did not start a game"
 echo "games started by the button and by Alt+S; the abort question's No and Yes"
 
 # --- A whole game by a player who remembers every card -------------------------------------
+# The keyboard's focus rests on Ver, which is never disabled, as after a player's Tab to it: a
+# press there taken off before its release gives it the focus without a click. Otherwise the
+# focus goes to the board when the computer's turn disables the start button, and the board's
+# focus cursor, drawn over a cell, would keep that cell from matching the sheet.
+xdotool mousemove --sync $((X + 654)) $((Y + 16)) mousedown 1 mousemove --sync $((X + 654)) \
+  $((Y + 200)) mouseup 1
 declare -A seen  # cell -> rank of each face-down card seen
 computer_gaps=()
 faces() { count_cells '^[0-9]+$'; }
