@@ -29,7 +29,8 @@ QWidget* Question_Owner() {
 }  // namespace
 
 QtPlatform::QtPlatform(double pause_scale, const QString& lock_folder)
-    : pause_scale_(pause_scale), lock_(lock_folder) {}
+    : pause_scale_(pause_scale),
+      lock_(lock_folder.isEmpty() ? Lock_Folder(Settings_Location()) : lock_folder) {}
 
 // Everything but input runs meanwhile, so the window stays painted and repaints when uncovered;
 // input is held back and handed over at the next pump (see InputHold). The wait sleeps in the
@@ -81,14 +82,16 @@ bool QtPlatform::File_Test(const std::string& path) {
 // "$XDG_CONFIG_HOME/<name>" (~/.config/<name>); on Windows the roaming application data folder
 // "AppData/Roaming/<name>", which follows the player to other machines (Qt's configuration
 // location there is the local one).
-std::string QtPlatform::User_Settings_Folder() {
+QString QtPlatform::Settings_Location() {
 #ifdef Q_OS_WIN
   constexpr auto location = QStandardPaths::AppDataLocation;
 #else
   constexpr auto location = QStandardPaths::AppConfigLocation;
 #endif
-  return QDir::toNativeSeparators(QStandardPaths::writableLocation(location)).toStdString();
+  return QDir::toNativeSeparators(QStandardPaths::writableLocation(location));
 }
+
+std::string QtPlatform::User_Settings_Folder() { return Settings_Location().toStdString(); }
 
 void QtPlatform::Seed_Random() {
   std::random_device device;

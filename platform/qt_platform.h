@@ -13,7 +13,7 @@
 class QtPlatform : public Platform {
  public:
   // pause_scale stretches every pause: 1 for the program, a small fraction so a test runs fast.
-  // lock_folder is where the single-instance lock lives (the temporary folder when empty).
+  // lock_folder is where the single-instance lock lives (Lock_Folder's choice when empty).
   explicit QtPlatform(double pause_scale = 1.0, const QString& lock_folder = QString());
 
   void Pause(int ms) override;
@@ -28,6 +28,8 @@ class QtPlatform : public Platform {
   double Random_Fraction() override;
 
  private:
+  static QString Settings_Location();
+
   double pause_scale_;
   InstanceLock lock_;
   InputHold hold_;

@@ -15,6 +15,7 @@
 
 #include "platform/instance_lock.h"
 #include "platform/qt_platform.h"
+#include "scoped_variable.h"
 
 namespace {
 
@@ -27,33 +28,6 @@ TEST(ProgramFolderTest, IsTheFolderOfTheRunningProgramWithoutATrailingSeparator)
   ASSERT_FALSE(folder.empty());
   EXPECT_NE(folder.back(), '/');
 }
-
-// Sets an environment variable, or unsets it for a null value, until the end of the scope.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value)
-      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-    if (value) {
-      qputenv(name, value);
-    } else {
-      qunsetenv(name);
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-  ~ScopedVariable() {
-    if (had_) {
-      qputenv(name_, old_);
-    } else {
-      qunsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  bool had_;
-  QByteArray old_;
-};
 
 #ifdef _WIN32
 // On Windows the folder is "pairmind" in the player's roaming application data, the folder the

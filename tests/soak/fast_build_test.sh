@@ -21,9 +21,10 @@ fail() {
 of_pairmind_class() {
   local name=$1 program=$2 window=
   mkdir -p "$work/$name/tmp" "$work/$name/home"
+  chmod 700 "$work/$name/tmp"
   cp "$program" "$work/$name/$name"
   (cd "$work/$name" && HOME=$work/$name/home TMPDIR=$work/$name/tmp XDG_CONFIG_HOME=$work/$name/home \
-    exec "./$name") 2>"$work/$name.err" &
+    XDG_RUNTIME_DIR=$work/$name/tmp exec "./$name") 2>"$work/$name.err" &
   pid=$!
   for ((i = 0; i < 100; i++)); do
     window=$(xdotool search --onlyvisible --pid "$pid" --name '^Pairmind$' 2>/dev/null | head -1 || true)

@@ -106,7 +106,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/pairmind-soak.XXXXXX")
 mkdir "$work/app" "$work/tmp"
 cp "$program" "$work/app/pairmind"
 # The single-instance lock of this copy lives here, away from any other copy of the game.
-export TMPDIR="$work/tmp"
+chmod 700 "$work/tmp"
+export TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/tmp"
 # A settings file of the player's own would be taken before one beside this copy.
 export XDG_CONFIG_HOME="$work/config"
 keep_work=${SOAK_KEEP:-0}

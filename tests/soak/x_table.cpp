@@ -3,12 +3,14 @@
 // scripts that press and read the board where the board and its cells lie.
 // Usage: x_table --places prints "<name> <x> <y> <width> <height>" a line, in the window's
 // client pixels at 1x: "board", then "cell_<i>" for each cell i 0..51 in reading order.
-// Usage: x_table <card sheet>, then one window id a line on the standard input; it stays up, so
-// that a soak can ask many times a second. For each id it prints one line: three digits for the
-// buttons (1 where the caption is drawn dark, that is enabled), then 52 cells in reading order,
+// Usage: x_table <card sheet> [exact], then one window id a line on the standard input; it stays
+// up, so that a soak can ask many times a second. For each id it prints one line: three digits for
+// the buttons (1 where the caption is drawn dark, that is enabled), then 52 cells in reading order,
 // each "." for a back, "-" for bare table, the rank 1..13 of a face, or "?" when the cell
 // matches nothing (a dialog over it, or a drawing caught half done); or "gone" when the window
-// cannot be read. Exits 2 on a usage, sheet or display error.
+// cannot be read. With exact, a cell is read only when every pixel equals its picture from the
+// sheet (how another build's drawing is held to this one's). Exits 2 on a usage, sheet or
+// display error.
 #include <xcb/xcb.h>
 
 #include <QImage>
@@ -97,8 +99,8 @@ long Difference(const Picture& a, const Picture& b, long limit) {
   return sum;
 }
 
-const char* Read_Cell(const Picture& cell, const std::vector<Template>& templates) {
-  const long most = Most_Mean_Difference * 3 * Cell_W * Cell_H;
+const char* Read_Cell(const Picture& cell, const std::vector<Template>& templates, bool exact) {
+  const long most = exact ? 0 : Most_Mean_Difference * 3 * Cell_W * Cell_H;
   long best = most + 1;
   const char* token = "?";
   for (const Template& t : templates) {
@@ -147,7 +149,7 @@ bool Caption_Dark(const Block& block, int left) {
 
 // The answer for one window, as described at the top.
 std::string Read_Table(xcb_connection_t* c, xcb_window_t window,
-                       const std::vector<Template>& templates) {
+                       const std::vector<Template>& templates, bool exact) {
   const Block buttons =
       Grab(c, window, Caption_X[0], Caption_Y, Caption_X[2] + Caption_W - Caption_X[0], Caption_H);
   const Block board = Grab(c, window, Board_X, Board_Y, Board_W, Board_H);
@@ -166,7 +168,7 @@ std::string Read_Table(xcb_connection_t* c, xcb_window_t window,
       }
     }
     line += ' ';
-    line += Read_Cell(cell, templates);
+    line += Read_Cell(cell, templates, exact);
   }
   return line;
 }
@@ -186,9 +188,12 @@ int main(int argc, char** argv) {
     Print_Places();
     return 0;
   }
-  if (argc != 2) {
-    std::fputs("usage: x_table --places | x_table <card sheet>, window ids on the standard input\n",
-               stderr);
+  const bool exact = argc == 3 && std::string(argv[2]) == "exact";
+  if (argc != 2 && !exact) {
+    std::fputs(
+        "usage: x_table --places | x_table <card sheet> [exact], window ids on the standard "
+        "input\n",
+        stderr);
     return 2;
   }
   const QImage sheet =
@@ -212,7 +217,7 @@ int main(int argc, char** argv) {
       break;
     }
     const auto window = static_cast<xcb_window_t>(std::strtoul(id, nullptr, 0));
-    std::puts(Read_Table(c, window, templates).c_str());
+    std::puts(Read_Table(c, window, templates, exact).c_str());
     std::fflush(stdout);
   }
   xcb_disconnect(c);

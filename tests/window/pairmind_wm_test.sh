@@ -18,7 +18,9 @@ fail() {
 }
 mkdir -p "$work/app" "$work/tmp" "$work/home"
 cp "$program" "$work/app/pairmind"
-export TMPDIR=$work/tmp HOME=$work/home XDG_CONFIG_HOME=$work/home
+# The single-instance lock lives in the runtime folder, away from any other copy of the game.
+chmod 700 "$work/tmp"
+export TMPDIR=$work/tmp HOME=$work/home XDG_CONFIG_HOME=$work/home XDG_RUNTIME_DIR=$work/tmp
 
 xfwm4 --compositor=off >"$work/wm.log" 2>&1 &
 pids+=($!)

@@ -6,6 +6,7 @@
 set -euo pipefail
 program=$1
 close_request=$2
+here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d)
 pids=()
@@ -17,25 +18,14 @@ trap cleanup EXIT
 mkdir "$work/app" "$work/tmp"
 cp "$program" "$work/app/pairmind"
 # The single-instance lock of these copies lives here, away from any other copy of the game.
-export TMPDIR="$work/tmp"
+chmod 700 "$work/tmp"
+export TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/tmp"
 # A settings file of the player's own would be taken before one beside this copy.
 export XDG_CONFIG_HOME="$work/config"
 cd "$work/app"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-# Retries a check every 0.1 s for up to $1 seconds: the program runs in real time.
-wait_for() {
-  local limit=$1
-  shift
-  for ((i = 0; i < limit * 10; i++)); do
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+# shellcheck source=../support/check_steps.sh
+. "$here/../support/check_steps.sh"
 
 visible_pairmind_windows() { xdotool search --onlyvisible --name '^Pairmind$' 2>/dev/null || true; }
 size_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }

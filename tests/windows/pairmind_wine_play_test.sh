@@ -1,0 +1,354 @@
+#!/usr/bin/env bash
+# pairmind.exe under Wine in a real X server, played with real X input: the window, the board
+# drawn pixel for pixel as the Linux program draws it, a game started by the button and by
+# Alt+S, the abort, quit and play-again questions, a whole game with pairs taken and the
+# computer's turn paced at a second a card, the settings dialog's Save and Cancel, the About
+# box, a second copy refused, the close box; then a copy killed, Wine's server restarted, and
+# the next start taking the lock over.
+# Usage, inside an X server:
+#   pairmind_wine_play_test.sh <program folder> <Linux pairmind> <x_table> <x_close_request> <card sheet>
+set -euo pipefail
+folder=$1
+linux_program=$2
+x_table=$3
+close_request=$4
+sheet=$5
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local status=$?
+  # WINE_PLAY_KEEP names a folder that gets the screenshots, to look at.
+  if [ -n "${WINE_PLAY_KEEP:-}" ]; then
+    [ "$status" = 0 ] || import -window root "$WINE_PLAY_KEEP/failed.png" 2>/dev/null
+    cp "$work"/*.png "$WINE_PLAY_KEEP/" 2>/dev/null
+  fi
+  if [ "$status" != 0 ] && [ -s "$work/wine.log" ]; then
+    echo "the end of Wine's output:" >&2
+    tail -n 20 "$work/wine.log" >&2
+  fi
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir "$work/app" "$work/linux" "$work/tmp" "$work/home"
+chmod 700 "$work/tmp"
+cp -r "$folder"/. "$work/app/"
+cp "$linux_program" "$work/linux/pairmind"
+# Both programs' locks and settings live here, away from any other copy of the game.
+export HOME=$work/home XDG_RUNTIME_DIR=$work/tmp TMPDIR=$work/tmp
+# shellcheck source=wine_session.sh
+. "$(dirname "$0")/wine_session.sh"
+wine_prefix "$work/prefix"
+start_table_reader "$x_table" "$sheet"
+
+start_exe() {
+  (cd "$work/app" && exec wine pairmind.exe) >>"$work/wine.log" 2>&1 &
+  program=$!
+  pids+=("$program")
+  # Killed on purpose below: the shell need not report it.
+  disown "$program"
+}
+has_table_window() { [ -n "$(table_windows)" ]; }
+ended() { ! kill -0 "$1" 2>/dev/null; }
+# The middle of each cell, from x_table's places (the board's geometry in the program's terms).
+declare -a cell_middle_x cell_middle_y
+while read -r name left top width height; do
+  [[ $name == cell_* ]] || continue
+  cell_middle_x[${name#cell_}]=$((left + width / 2))
+  cell_middle_y[${name#cell_}]=$((top + height / 2))
+done < <("$x_table" --places)
+((${#cell_middle_x[@]} == 52)) || fail "x_table --places gave ${#cell_middle_x[@]} cells"
+cell_x() { echo "${cell_middle_x[$1]}"; }
+cell_y() { echo "${cell_middle_y[$1]}"; }
+
+# --- The Linux program's table at start-up, the picture the Windows one must match ----------
+(cd "$work/linux" && exec ./pairmind) 2>"$work/linux.err" &
+linux=$!
+pids+=("$linux")
+wait_for 10 has_table_window || fail "the Linux program's table window did not appear"
+window=$(table_windows)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+sleep 0.5
+snap
+cp "$work/table.png" "$work/linux.png"
+"$close_request" "$window"
+wait_for 5 ended "$linux" || fail "the Linux program did not end at the close box"
+
+# --- The Windows program: window, first settings file, 52 backs, pixels ---------------------
+start_exe
+wait_for 30 has_table_window || fail "pairmind.exe showed no 678x527 window named Pairmind"
+window=$(table_windows)
+[ "$(xdotool getwindowname "$window")" = Pairmind ] || fail "the title is not Pairmind"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window: $(size_of "$window"), title $(xdotool getwindowname "$window")"
+has_settings_file() { [ -s "$work/app/pmd.ini" ]; }
+wait_for 5 has_settings_file || fail "no pmd.ini beside pairmind.exe"
+lines=$(wc -l <"$work/app/pmd.ini")
+crlf=$(grep -c $'\r$' "$work/app/pmd.ini" || true)
+if [ "$lines" = 0 ] || [ "$lines" != "$crlf" ]; then fail "pmd.ini's lines do not all end in CR LF"; fi
+tr -d '\r' <"$work/app/pmd.ini" | grep -qx LEVEL=3 || fail "pmd.ini lacks LEVEL=3"
+tr -d '\r' <"$work/app/pmd.ini" | grep -qx KOUSYU=0 || fail "pmd.ini lacks KOUSYU=0"
+all_backs() {
+  read_table "$window"
+  [ "$(count_cells '^\.$')" = 52 ]
+}
+wait_for 5 all_backs || fail "the board is not 52 backs equal to the sheet's: ${CELLS[*]}"
+[ "$BUTTONS" = 111 ] || fail "buttons $BUTTONS at start-up"
+sleep 0.5
+snap
+cp "$work/table.png" "$work/wine.png"
+differing() { compare -metric AE -crop "$1" "$work/linux.png" "$work/wine.png" null: 2>&1 || true; }
+for block in 663x304+4+36:board 529x76+132+356:player-pile 529x76+132+436:computer-pile \
+  4x527+0+0:left-ground 665x4+4+340:between-board-and-panel; do
+  [ "$(differing "${block%%:*}")" = 0 ] || fail "the ${block#*:} differs from Linux's in $(differing "${block%%:*}") pixels"
+done
+echo "board, piles and ground: equal to the Linux program's, pixel for pixel"
+report=""
+for block in 353x29+4+4:prompt 89x25+360+4:start 89x25+452+4:settings 89x25+544+4:quit \
+  37x25+636+4:Ver 113x25+8+356:player-name 113x25+8+436:computer-name \
+  105x37+12+388:player-count 105x37+12+468:computer-count; do
+  report+=" ${block#*:} $(differing "${block%%:*}")/$((${block%%x*} * $(cut -dx -f2 <<<"${block%%+*}")))"
+done
+echo "captions, pixels that differ from Linux's:$report; whole window $(differing 678x527+0+0)"
+
+# --- Start by the button; the abort question, No then Yes; start by Alt+S ------------------
+has_question() { [ -n "$(windows_named "$1")" ]; }
+answer() {  # <title> <key>: waits for the question and answers it
+  wait_for 5 has_question "$1" || fail "no question titled $1"
+  keys_to "$(windows_named "$1")" "$2"
+  wait_for 5 bash -c "! xdotool search --onlyvisible --name '^$1\$' >/dev/null" ||
+    fail "the question $1 stayed open"
+}
+buttons_are() {
+  read_table "$window"
+  [ "$BUTTONS" = "$1" ]
+}
+click_at 404 16
+wait_for 5 buttons_are 101 || fail "the start button did not start a game (buttons $BUTTONS)"
+keys_to "$window" alt+s
+answer 中止確認 alt+n
+buttons_are 101 || fail "No to the abort question ended the game"
+keys_to "$window" alt+s
+answer 中止確認 Return
+wait_for 5 buttons_are 111 || fail "Yes to the abort question did not end the game"
+keys_to "$window" alt+s
+wait_for 5 buttons_are 101 || fail "Alt+S did not start a game"
+echo "games started by the button and by Alt+S; the abort question's No and Yes"
+
+# --- A whole game by a player who remembers every card -------------------------------------
+# The keyboard's focus rests on Ver, which is never disabled, as after a player's Tab to it: a
+# press there taken off before its release gives it the focus without a click. Otherwise the
+# focus goes to the board when the computer's turn disables the start button, and the board's
+# focus cursor, drawn over a cell, would keep that cell from matching the sheet.
+xdotool mousemove --sync $((X + 654)) $((Y + 16)) mousedown 1 mousemove --sync $((X + 654)) \
+  $((Y + 200)) mouseup 1
+declare -A seen  # cell -> rank of each face-down card seen
+computer_gaps=()
+faces() { count_cells '^[0-9]+$'; }
+face_up_cells() {
+  local i
+  for i in "${!CELLS[@]}"; do [[ ${CELLS[$i]} =~ ^[0-9]+$ ]] && echo "$i"; done
+  return 0
+}
+forget_taken() {
+  local i
+  for i in "${!seen[@]}"; do [ "${CELLS[$i]}" = - ] && unset "seen[$i]"; done
+  return 0
+}
+# The cell to turn: a card seen whose rank is $1 (a pair's partner), else one never seen.
+pick() {
+  local i
+  if [ -n "$1" ]; then
+    for i in "${!seen[@]}"; do
+      [ "${seen[$i]}" = "$1" ] && [ "$i" != "$2" ] && [ "${CELLS[$i]}" = . ] && { echo "$i"; return; }
+    done
+  fi
+  for i in "${!CELLS[@]}"; do
+    [ "${CELLS[$i]}" = . ] && [ -z "${seen[$i]:-}" ] && [ "$i" != "$2" ] && { echo "$i"; return; }
+  done
+  for i in "${!CELLS[@]}"; do [ "${CELLS[$i]}" = . ] && [ "$i" != "$2" ] && { echo "$i"; return; }; done
+  return 0
+}
+known_pair_rank() {
+  local i j
+  for i in "${!seen[@]}"; do
+    for j in "${!seen[@]}"; do
+      if [ "$i" != "$j" ] && [ "${seen[$i]}" = "${seen[$j]}" ] && [ "${CELLS[$i]}" = . ] &&
+        [ "${CELLS[$j]}" = . ]; then
+        echo "${seen[$i]}"
+        return
+      fi
+    done
+  done
+  return 0
+}
+face_at() {
+  read_table "$window"
+  [[ ${CELLS[$1]} =~ ^[0-9]+$ ]]
+}
+turn() {
+  click_at "$(cell_x "$1")" "$(cell_y "$1")"
+  wait_for 5 face_at "$1" || fail "cell $1 did not turn (it shows ${CELLS[$1]})"
+  seen[$1]=${CELLS[$1]}
+}
+taken() {
+  read_table "$window"
+  { [ "${CELLS[$1]}" = - ] && [ "${CELLS[$2]}" = - ]; } || has_question 終了
+}
+# The computer's turn, watched until it ends on a miss: two faces of different ranks left up.
+# Each card's time is taken when it shows; the gap from a try's first card to its second is
+# the pause the computer makes.
+watch_computer() {
+  local start last_count=0 first_at=0 now ups limit
+  start=${EPOCHREALTIME/./}
+  limit=$((start + 120000000))
+  while :; do
+    read_table "$window"
+    now=${EPOCHREALTIME/./}
+    ((now < limit)) || fail "the computer's turn did not end within 120 s"
+    mapfile -t ups < <(face_up_cells)
+    local n=${#ups[@]}
+    if ((n == 1 && last_count == 0)); then first_at=$now; fi
+    if ((n == 2 && last_count == 1 && first_at > 0)); then
+      computer_gaps+=($(((now - first_at) / 1000)))
+      first_at=0
+    fi
+    for i in "${ups[@]}"; do seen[$i]=${CELLS[$i]}; done
+    forget_taken
+    if ((n == 2)) && [ "${CELLS[${ups[0]}]}" != "${CELLS[${ups[1]}]}" ]; then return 0; fi
+    if game_over; then return 0; fi
+    last_count=$n
+    sleep 0.03
+  done
+}
+# The play-again question covers part of the board, so the end is known by it.
+game_over() { [ "$(count_cells '^-$')" = 52 ] || has_question 終了; }
+player_pairs=0
+game_start=$SECONDS
+while :; do
+  read_table "$window"
+  forget_taken
+  game_over && break
+  rank=$(known_pair_rank)
+  first=$(pick "$rank" -1)
+  turn "$first"
+  second=$(pick "${seen[$first]}" "$first")
+  turn "$second"
+  if [ "${seen[$first]}" = "${seen[$second]}" ]; then
+    wait_for 5 taken "$first" "$second" ||
+      fail "the pair at $first and $second was not taken: ${CELLS[*]} (buttons $BUTTONS)"
+    player_pairs=$((player_pairs + 1))
+    continue
+  fi
+  # A miss: the click that turns them back hands the turn to the computer.
+  click_at "$(cell_x "$first")" "$(cell_y "$first")"
+  watch_computer
+  read_table "$window"
+  game_over && break
+  mapfile -t ups < <(face_up_cells)
+  click_at "$(cell_x "${ups[0]}")" "$(cell_y "${ups[0]}")"
+  no_faces() {
+    read_table "$window"
+    [ "$(faces)" = 0 ]
+  }
+  wait_for 5 no_faces || fail "the click after the computer's turn did not turn its cards back"
+done
+((player_pairs > 0)) || fail "the player took no pair"
+((${#computer_gaps[@]} > 0)) || fail "the computer's turn was never seen turning two cards"
+gaps=$(printf '%s\n' "${computer_gaps[@]}" | sort -n)
+low=$(head -1 <<<"$gaps")
+high=$(tail -1 <<<"$gaps")
+((low >= 900 && high <= 1300)) ||
+  fail "the computer's gaps between its two cards run from $low to $high ms, not a second"
+echo "a whole game in $((SECONDS - game_start)) s: the player took $player_pairs pairs; the" \
+  "computer's ${#computer_gaps[@]} tries took $low to $high ms from first card to second"
+answer 終了 Return
+wait_for 5 all_backs || fail "Yes to playing again did not deal afresh"
+wait_for 5 buttons_are 111 || fail "after Yes to playing again the buttons read $BUTTONS"
+echo "the play-again question's Yes dealt afresh"
+
+# --- The settings dialog: Save writes pmd.ini beside the exe in CR LF; Cancel keeps it -------
+has_new_window() { [ -n "$(new_windows "$1")" ]; }
+dialog_of() {  # <windows before> <what>: the window that opened since
+  wait_for 5 has_new_window "$1" || fail "no $2 opened"
+  new_windows "$1"
+}
+open_settings() {
+  local before
+  before=$(visible_windows)
+  keys_to "$window" alt+o
+  dialog=$(dialog_of "$before" "settings dialog")
+  eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/D/')"
+}
+click_dialog() { xdotool mousemove --sync $((DX + 1 + $1)) $((DY + 1 + $2)) click 1; }
+closed() { ! visible_windows | grep -qx "$1"; }
+open_settings
+click_dialog 30 172 # Level 5
+click_dialog 100 276 # Save
+wait_for 5 closed "$dialog" || fail "Save did not close the settings dialog"
+tr -d '\r' <"$work/app/pmd.ini" | grep -qx LEVEL=5 || fail "Save did not store LEVEL=5: $(cat "$work/app/pmd.ini")"
+lines=$(wc -l <"$work/app/pmd.ini")
+crlf=$(grep -c $'\r$' "$work/app/pmd.ini" || true)
+[ "$lines" = "$crlf" ] || fail "the saved pmd.ini's lines do not all end in CR LF"
+saved=$(md5sum <"$work/app/pmd.ini")
+open_settings
+click_dialog 30 92 # Level 1
+click_dialog 176 276 # Cancel
+wait_for 5 closed "$dialog" || fail "Cancel did not close the settings dialog"
+[ "$(md5sum <"$work/app/pmd.ini")" = "$saved" ] || fail "Cancel changed pmd.ini"
+echo "settings: Save stored LEVEL=5 in pmd.ini beside pairmind.exe with CR LF; Cancel kept it"
+
+# --- The About box, opened by Ver and closed by its button ----------------------------------
+before=$(visible_windows)
+click_at 654 16
+about=$(dialog_of "$before" "About box")
+[ "$(size_of "$about")" = 345x165 ] || fail "the About box is $(size_of "$about"), not 345x165"
+import -window root "$work/about.png"
+keys_to "$about" space
+wait_for 5 closed "$about" || fail "the About box did not close from its button"
+echo "About box: 345x165, closed by its button"
+
+# --- The quit question's No; a second copy refused ------------------------------------------
+keys_to "$window" alt+q
+answer 終了確認 alt+n
+kill -0 "$program" 2>/dev/null || fail "No to the quit question ended the program"
+first=$program
+start_exe
+second=$program
+has_message_box() { windows_named Pairmind | grep -vqx "$window"; }
+wait_for 30 has_message_box || fail "the second copy showed no message"
+box=$(windows_named Pairmind | grep -vx "$window")
+[ "$(size_of "$box")" != 678x527 ] || fail "the second copy showed a table window"
+import -window root "$work/second.png"
+keys_to "$box" Return
+wait_for 10 ended "$second" || fail "the second copy did not end after OK"
+kill -0 "$first" 2>/dev/null || fail "the first copy ended with the second"
+echo "a second copy showed its message and ended"
+
+# --- The close box ends it --------------------------------------------------------------------
+"$close_request" "$window"
+wait_for 10 ended "$first" || fail "the close box did not end pairmind.exe"
+echo "the close box ended it"
+
+# --- Killed, Wine's server restarted (as a reboot would), started again: the lock is taken over.
+# Both starts come first in a fresh server, which hands out the same process numbers in the
+# same order: the new copy gets the number written in the lock, as after a reboot.
+wineserver -k
+wineserver -w
+start_exe
+wait_for 30 has_table_window || fail "pairmind.exe did not start again"
+kill -9 "$program"
+wait_for 10 ended "$program" || fail "pairmind.exe did not die"
+wineserver -k
+wineserver -w
+start_exe
+wait_for 30 has_table_window ||
+  fail "after a kill and a restart of Wine's server pairmind.exe showed no table window"
+! windows_named Pairmind | grep -vqx "$(table_windows)" || fail "a message box came with it"
+window=$(table_windows)
+"$close_request" "$window"
+wait_for 10 ended "$program" || fail "the close box did not end pairmind.exe"
+echo "after a kill and a restart of Wine's server the next start took the lock over"
+echo "PASS"

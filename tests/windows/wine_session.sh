@@ -1,0 +1,73 @@
+# A private Wine prefix and the X screen as the Windows checks see them: starting pairmind.exe,
+# finding its windows, real input at client coordinates, reading the table.
+# Sourced by the Windows checks, which set work (their scratch folder) first.
+# shellcheck shell=bash
+# What these set (BUTTONS, CELLS, X, Y) is read by the checks, which set work.
+# shellcheck disable=SC2034,SC2154
+
+# shellcheck source=../support/check_steps.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/check_steps.sh"
+
+# A Wine prefix of this check's own, so nothing of the user's Wine set-up is used or changed;
+# the Mono and Gecko installers that a new prefix offers are not wanted. Wine turns file names
+# into UTF-16 through the locale, so it gets a UTF-8 one whatever the caller has.
+wine_prefix() {
+  export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=" LC_ALL=C.UTF-8
+  unset LANG LANGUAGE
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    DISPLAY='' wineboot --init >/dev/null 2>&1 || fail "wineboot could not make the prefix"
+  fi
+  # A server started without a display would keep every later window off the screen.
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+}
+
+visible_windows() { xdotool search --onlyvisible --name '.*' 2>/dev/null | sort || true; }
+size_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
+# Visible windows named $1 whose size is $2.
+windows_named() {
+  local w
+  for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    if [ -z "${2:-}" ] || [ "$(size_of "$w")" = "$2" ]; then echo "$w"; fi
+  done
+}
+table_windows() { windows_named Pairmind 678x527; }
+# Visible windows that are not in the list $1 (one id a line), and are more than a pixel.
+new_windows() {
+  local w
+  for w in $(visible_windows); do
+    grep -qx "$w" <<<"$1" && continue
+    [ "$(size_of "$w")" = 1x1 ] || echo "$w"
+  done
+}
+
+# The table window's client area as an image, $work/table.png, in window pixels ($X, $Y: its
+# place on the screen).
+snap() {
+  import -window root "$work/root.png"
+  convert "$work/root.png" -crop "678x527+$X+$Y" +repage "$work/table.png"
+}
+click_at() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; }
+keys_to() { xdotool windowfocus --sync "$1" key "${@:2}"; }
+
+# The table as x_table reads it (exact: every face equal to its card in the sheet), into
+# BUTTONS (three digits: start / abort, settings, quit enabled) and CELLS (52 cells: "." a back,
+# "-" bare table, 1..13 a face's rank, "?" anything else).
+read_table() {
+  local line
+  echo "$1" >&"${TABLE[1]}"
+  read -r -t 5 line <&"${TABLE[0]}" || fail "the table reader did not answer"
+  [ "$line" != gone ] || fail "the table window is gone"
+  read -r BUTTONS line <<<"$line"
+  read -r -a CELLS <<<"$line"
+  ((${#CELLS[@]} == 52)) || fail "x_table read ${#CELLS[@]} cells"
+}
+# Starts the table reader x_table ($1) on the card sheet ($2) in exact mode.
+start_table_reader() {
+  coproc TABLE { "$1" "$2" exact; }
+}
+count_cells() {
+  local c n=0
+  for c in "${CELLS[@]}"; do [[ $c =~ $1 ]] && n=$((n + 1)); done
+  echo "$n"
+}
