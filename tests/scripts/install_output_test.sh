@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# What a newcomer sees while the scripts install and build: scripts/install names the packages
+# and its log, and says why sudo is about to ask for a password; scripts/setup with BUILD_LOG
+# keeps the build's own output in the log but lets the install's lines through, and shows the
+# log's end when the build fails. Runs against stand-ins for id, sudo, dpkg-query, apt-get and
+# cmake. Usage: install_output_test.sh <source folder>
+set -uo pipefail
+source_dir=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  printf 'FAIL: %s\n' "$*"
+  failures=$((failures + 1))
+}
+
+# A copy of the scripts beside stand-ins: $1 is the user id, $2 whether sudo needs a password,
+# $3 the exit status of the build. The stand-ins' own "$1" and "$@" stay unexpanded here.
+# shellcheck disable=SC2016
+make_copy() {
+  local copy=$work/$4
+  mkdir -p "$copy/scripts" "$copy/bin" "$copy/tmp"
+  cp "$source_dir/scripts/install" "$source_dir/scripts/setup" "$copy/scripts/"
+  printf '#!/bin/sh\necho %s\n' "$1" >"$copy/bin/id"
+  printf '#!/bin/sh\n[ "$1" = -n ] && exit %s\nexec "$@"\n' "$2" >"$copy/bin/sudo"
+  printf '#!/bin/sh\nexit 1\n' >"$copy/bin/dpkg-query"
+  printf '#!/bin/sh\necho "apt-get $*"\n' >"$copy/bin/apt-get"
+  printf '#!/bin/sh\necho "cmake $*"\n[ "$1" = --build ] && exit %s\nexit 0\n' "$3" >"$copy/bin/cmake"
+  chmod +x "$copy"/bin/*
+}
+# Runs scripts/$2 of copy $1 with the stand-ins first on PATH; OUT becomes what it printed.
+run() {
+  local copy=$work/$1
+  OUT=$(cd "$copy" && PATH="$copy/bin:$PATH" TMPDIR="$copy/tmp" BUILD_LOG="$copy/build.log" \
+    "scripts/$2" 2>&1)
+}
+has() { [[ $OUT == *"$2"* ]] || fail "$1: the output lacks \"$2\": $OUT"; }
+lacks() { [[ $OUT != *"$2"* ]] || fail "$1: the output holds \"$2\": $OUT"; }
+
+# case | user id | exit status of sudo -n | build status | what the output holds | what it lacks
+cases=(
+  "a user whose sudo asks for a password" 1000 1 0 "sudo asks for your password" "cmake --build"
+  "a user whose sudo does not ask" 1000 0 0 "Installing with apt-get: cmake" "sudo asks"
+  "root" 0 1 0 "Installing with apt-get: cmake" "sudo asks"
+  "a failed build shows the log's end" 1000 0 2 "the build failed; the end of" "nothing"
+)
+for ((i = 0; i < ${#cases[@]}; i += 6)); do
+  name=copy$((i / 6))
+  make_copy "${cases[i + 1]}" "${cases[i + 2]}" "${cases[i + 3]}" "$name"
+  run "$name" setup
+  has "${cases[i]}" "Installing with apt-get: "
+  has "${cases[i]}" "(log: $work/$name/tmp/pairmind-apt.log)"
+  has "${cases[i]}" "${cases[i + 4]}"
+  lacks "${cases[i]}" "${cases[i + 5]}"
+done
+# The failed build's own lines come from the log, after the note.
+[[ $OUT == *"the end of $work/copy3/build.log:"*"cmake --build"* ]] ||
+  fail "a failed build: the log's end is not shown: $OUT"
+
+((failures == 0)) && echo PASS
+exit $((failures > 0))
