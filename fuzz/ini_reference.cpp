@@ -21,21 +21,18 @@ char Fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - '
 }  // namespace
 
 std::vector<RefLine> Ref_Lines(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::vector<RefLine> lines;
   while (!text.empty()) {
-    const std::size_t lf = text.find('\n');
-    if (lf == std::string_view::npos) {
+    const std::size_t stop = text.find_first_of("\r\n");
+    if (stop == std::string_view::npos) {
       lines.push_back({std::string(text), ""});
       break;
     }
-    std::string_view body = text.substr(0, lf);
-    std::string end = "\n";
-    if (!body.empty() && body.back() == '\r') {
-      body.remove_suffix(1);
-      end = "\r\n";
-    }
-    lines.push_back({std::string(body), end});
-    text.remove_prefix(lf + 1);
+    std::string end(1, text[stop]);
+    if (text.substr(stop, 2) == "\r\n") end = "\r\n";
+    lines.push_back({std::string(text.substr(0, stop)), end});
+    text.remove_prefix(stop + end.size());
   }
   return lines;
 }
@@ -48,7 +45,7 @@ bool Ref_Same_Name(std::string_view a, std::string_view b) {
 std::optional<std::string_view> Ref_Section(std::string_view body) {
   const std::string_view line = Strip(body);
   if (line.substr(0, 1) != "[") return std::nullopt;
-  const std::size_t close = line.find(']');
+  const std::size_t close = line.rfind(']');
   if (close == std::string_view::npos) return std::nullopt;
   return Strip(line.substr(1, close - 1));
 }
@@ -56,9 +53,7 @@ std::optional<std::string_view> Ref_Section(std::string_view body) {
 std::optional<std::string_view> Ref_Key(std::string_view body) {
   const std::string_view line = Strip(body);
   if (line.empty() || line[0] == ';' || Ref_Section(body)) return std::nullopt;
-  const std::size_t equals = body.find('=');
-  if (equals == std::string_view::npos) return std::nullopt;
-  return Strip(body.substr(0, equals));
+  return Strip(body.substr(0, body.find('=')));
 }
 
 std::optional<std::size_t> Ref_Find_Section(const std::vector<RefLine>& lines,
@@ -72,16 +67,11 @@ std::optional<std::size_t> Ref_Find_Section(const std::vector<RefLine>& lines,
 
 std::optional<std::size_t> Ref_Find_Key(const std::vector<RefLine>& lines, std::string_view section,
                                         std::string_view key) {
-  std::optional<std::string_view> current;  // no section before the first section line
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (const auto name = Ref_Section(lines[i].body)) {
-      current = name;
-      continue;
-    }
+  const auto header = Ref_Find_Section(lines, section);
+  if (!header) return std::nullopt;
+  for (std::size_t i = *header + 1; i < lines.size() && !Ref_Section(lines[i].body); ++i) {
     const auto found = Ref_Key(lines[i].body);
-    if (current && Ref_Same_Name(*current, section) && found && Ref_Same_Name(*found, key)) {
-      return i;
-    }
+    if (found && Ref_Same_Name(*found, key)) return i;
   }
   return std::nullopt;
 }
@@ -91,7 +81,11 @@ std::string Ref_Value(const std::vector<RefLine>& lines, std::string_view sectio
   const auto at = Ref_Find_Key(lines, section, key);
   if (!at) return {};
   const std::string_view body = lines[*at].body;
+  if (body.find('=') == std::string_view::npos) return {};
   std::string_view value = Strip(body.substr(body.find('=') + 1));
+  if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0]) {
+    value = value.substr(1, value.size() - 2);
+  }
   value = value.substr(0, std::min(value.find('\0'), Reply_Bytes));
   return std::string(value);
 }

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// One line of the text: its bytes without the line end, and the line end ("\r\n", "\n", or
-// empty for a last line that has none).
+// One line of the text: its bytes without the line end, and the line end ("\r\n", "\n", a
+// lone "\r", or empty for a last line that has none). A UTF-8 mark at the start is no line's.
 struct RefLine {
   std::string body;
   std::string end;
@@ -19,22 +19,24 @@ std::vector<RefLine> Ref_Lines(std::string_view text);
 // ASCII letters match whatever their case; every other byte only itself.
 bool Ref_Same_Name(std::string_view a, std::string_view b);
 
-// The name of a section line "[name]" (blanks around the line and the name dropped).
+// The name of a section line "[name]", up to its last ']' (blanks around the line and the name
+// dropped).
 std::optional<std::string_view> Ref_Section(std::string_view body);
 
-// The key of an entry line "key=value" inside a section; comments (';'), blank lines, section
-// lines and lines without '=' have none.
+// The key of an entry line "key=value", or of a line "key" without a value; comments (';'),
+// blank lines and section lines have none.
 std::optional<std::string_view> Ref_Key(std::string_view body);
 
 // The first line that starts a section of that name.
 std::optional<std::size_t> Ref_Find_Section(const std::vector<RefLine>& lines,
                                             std::string_view section);
 
-// The first line of that key inside any section of that name.
+// The first line of that key inside the first section of that name.
 std::optional<std::size_t> Ref_Find_Key(const std::vector<RefLine>& lines, std::string_view section,
                                         std::string_view key);
 
-// What a read of that key must give: the value without surrounding blanks, cut at its first NUL
-// and to 1023 bytes; the empty text when the key is missing.
+// What a read of that key must give: the value without surrounding blanks and then without a
+// pair of quotes around it, cut at its first NUL and to 1023 bytes; the empty text when the key
+// is missing or has no '='.
 std::string Ref_Value(const std::vector<RefLine>& lines, std::string_view section,
                       std::string_view key);

@@ -28,6 +28,11 @@ class Game : public SettingsRules {
   void Cmd_Restart_Click();
   void Pic_DispCards_MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y);
   void Get_Cardpos(float Pos_X, float Pos_Y);
+  // One step of the player's try on cell (Pos_X, Pos_Y), column 1..13 and row 1..4: what the
+  // board-press handler does once Get_Cardpos has found the cell. The mouse reaches it through
+  // that handler; the keyboard and assistive technology, which name a cell, call it directly.
+  // A cell beyond the board is ignored.
+  void Press_Cell(std::int16_t Pos_X, std::int16_t Pos_Y);
 
   // The quit button: asks, and ends the program on Yes.
   void Cmd_Quit_Click();

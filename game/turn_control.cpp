@@ -25,6 +25,14 @@ void Game::Pic_DispCards_MouseDown(std::int16_t /*Button*/, std::int16_t /*Shift
   // A press beyond the 13 x 4 cells (a board drawn larger) has no cell and is ignored.
   if (!On_Board(X, Y)) return;
   Get_Cardpos(X, Y);
+  Press_Cell(t_.Card_X, t_.Card_Y);
+}
+
+void Game::Press_Cell(std::int16_t Pos_X, std::int16_t Pos_Y) {
+  if (Pos_X < 1 || Pos_X > Board_Columns || Pos_Y < 1 || Pos_Y > Board_Rows) return;
+  // The pressed cell, as Get_Cardpos leaves it for a press on it.
+  t_.Card_X = Pos_X;
+  t_.Card_Y = Pos_Y;
   if (t_.Card_State(t_.Card_X, t_.Card_Y) != 0 && t_.Turn_Step != 0) return;
   if (t_.Turn_Step == 1 || t_.Turn_Step == 2) {
     Player_Card(t_.Turn_Step);

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/modal_window.h"
+
 namespace {
 
 enum class Fate { Pass, Keep, Drop };
@@ -43,23 +45,16 @@ QWidget* Receiving_Widget(QObject& receiver) {
   return nullptr;
 }
 
-// True when a modal dialog is open and widget lies in a window below it, which takes no input.
-bool Below_Modal_Dialog(const QWidget& widget) {
-  const QWidget* modal = QApplication::activeModalWidget();
-  for (const QWidget* w = &widget; modal != nullptr && w != nullptr; w = w->parentWidget()) {
-    if (w->window() == modal) return false;
-  }
-  return modal != nullptr;
-}
-
 // Input kept during a hold goes where it would go had it come at the replay: nowhere in a
 // window that a modal dialog opened meanwhile has blocked. An access key is kept as Qt's own
 // click event for its button, which Qt would no longer send there, so this is checked here
-// again. A widget disabled meanwhile refuses its input by itself (a button's click() does
-// nothing then, and Qt hands no pointer or key event to a disabled widget).
+// again. A widget disabled meanwhile refuses its input by itself: a button's click() does
+// nothing then, Qt hands no pointer or key event to a disabled widget, and the program's push
+// buttons (AccessKeyButton) end a kept animated click without clicking. Qt's own buttons do not
+// look at that last one; the program opens none of theirs outside a modal window of their own.
 bool Still_Deliverable(QObject& receiver) {
   const QWidget* widget = Receiving_Widget(receiver);
-  return widget == nullptr || !Below_Modal_Dialog(*widget);
+  return widget == nullptr || !Below_Modal_Window(*widget);
 }
 
 Fate Fate_Of(QObject& receiver, QEvent& event) {
@@ -80,7 +75,8 @@ Fate Fate_Of(QObject& receiver, QEvent& event) {
       return Pointer_Fate(receiver, static_cast<QMouseEvent&>(event).position());
     case QEvent::Wheel:
       return Pointer_Fate(receiver, static_cast<QWheelEvent&>(event).position());
-    // An access key's press clicks its button only when the button's short animation ends.
+    // Qt's animated click (a screen reader's press on a button) clicks only when the button's
+    // short animation ends, on a timer tick: that tick is the click, and is kept as one.
     case QEvent::Timer:
       return qobject_cast<QAbstractButton*>(&receiver) != nullptr ? Fate::Keep : Fate::Pass;
     case QEvent::Shortcut:

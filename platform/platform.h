@@ -24,8 +24,9 @@ class Platform {
   virtual std::string Program_Folder() = 0;
   // True when a regular file exists at path.
   virtual bool File_Test(const std::string& path) = 0;
-  // The player's own folder for the program's settings, used when the program's folder cannot
-  // be written; it may not exist yet. Empty when the system has none.
+  // The player's own folder for the program's settings, used when the program's folder holds
+  // no settings file that the player can write and is not the player's own to make one in; it
+  // may not exist yet. Empty when the system has none.
   virtual std::string User_Settings_Folder() = 0;
   virtual void Seed_Random() = 0;
   // A fraction r with 0 <= r < 1.

@@ -6,6 +6,7 @@
 
 #include "settings/ini_file.h"
 #include "settings/settings_keys.h"
+#include "settings/text_file.h"
 #include "settings/utf8_path.h"
 
 namespace {
@@ -28,15 +29,26 @@ std::string Ini_Path(const std::string& folder) {
 
 std::string Init_Ini(const std::string& folder,
                      const std::function<bool(const std::string&)>& File_Test,
-                     const std::string& user_folder) {
+                     const std::string& user_folder,
+                     const std::vector<std::string>& system_prefixes) {
   const std::string path = Ini_Path(folder);
-  // Whatever an existing file holds, even a missing key, stays until the player saves settings.
-  if (File_Test(path)) return path;
-  if (Write_First_Run(path) || user_folder.empty()) return path;
-
-  // The program's folder cannot be written: settings saved there would be lost at every start.
+  if (user_folder.empty()) {
+    // Whatever an existing file holds, even a missing key, stays until the player saves.
+    if (!File_Test(path)) Write_First_Run(path);
+    return path;
+  }
+  // A file that the player could not save into would keep them off their own settings.
+  const bool beside = File_Test(path);
+  if (beside && Can_Write_File(Utf8_Path(path))) return path;
   const std::string user_path = Ini_Path(user_folder);
   if (File_Test(user_path)) return user_path;
+  // A file made in a system folder or another user's (a run as root, say) would be found by
+  // every later start of every user; and one there already that the player cannot write
+  // stays as it is.
+  if (!beside && Players_Own_Folder(folder, system_prefixes) && Write_First_Run(path)) {
+    return path;
+  }
+
   std::error_code ignored;
   std::filesystem::create_directories(Utf8_Path(user_folder), ignored);
   Write_First_Run(user_path);

@@ -3,27 +3,12 @@
 
 #include <fstream>
 
+#include "settings/in_place_write.h"
+#include "settings/new_file.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-// Removes the temporary file when the replacement does not go through.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(fs::path path) : path_(std::move(path)) {}
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-  ~TemporaryFile() {
-    if (kept_) return;
-    std::error_code ignored;
-    fs::remove(path_, ignored);
-  }
-  void keep() { kept_ = true; }
-
- private:
-  fs::path path_;
-  bool kept_ = false;
-};
 
 // Symbolic links are followed at most this many times, as the system itself does on Linux.
 constexpr int Max_Link_Hops = 40;
@@ -41,15 +26,19 @@ std::optional<fs::path> Link_Target(fs::path path) {
   return std::nullopt;
 }
 
-// Whether the player may write the existing file at path: opened for appending and closed
-// again, which changes neither its bytes nor its time. It fails on a file without write
-// permission and, on Windows, on one with the read-only attribute.
-bool Can_Write(const fs::path& path) {
-  std::ofstream probe(path, std::ios::binary | std::ios::app);
-  return probe.is_open();
-}
-
 }  // namespace
+
+bool Can_Write_File(const fs::path& path) {
+  try {
+    // Opened for reading and writing, never created, and closed again: neither its bytes nor
+    // its time change. It fails on a file without write permission and, on Windows, on one
+    // with the read-only attribute.
+    std::fstream probe(path, std::ios::binary | std::ios::in | std::ios::out);
+    return probe.is_open();
+  } catch (...) {
+    return false;
+  }
+}
 
 std::optional<std::string> Read_Text_File(const fs::path& path) {
   try {
@@ -78,27 +67,22 @@ bool Replace_Text_File(const fs::path& path, std::string_view text) {
     const bool exists = fs::exists(old);
     // A file that its owner made read-only stays as it is, as a write into it would fail; and
     // only a regular file is replaced (opening a pipe to probe it would wait for a reader).
-    if (exists && (!fs::is_regular_file(old) || !Can_Write(*target))) return false;
-    // One fixed name: a temporary file left by a crash is simply reused by the next write.
-    fs::path temporary = *target;
-    temporary += ".tmp";
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    // Not opened: nothing was created (a read-only folder), or something not ours is in the way.
-    if (!out) return false;
-    TemporaryFile guard(temporary);
-    // The new file gets the old one's permissions before it holds anything.
-    if (exists) fs::permissions(temporary, old.permissions(), error);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    // Standard C++ has no way to force the bytes to the disk itself; flushing and closing puts
-    // them in the system's hands and reports a full disk before the old file is touched.
-    out.flush();
-    out.close();
-    if (out.fail()) return false;
+    if (exists && (!fs::is_regular_file(old) || !Can_Write_File(*target))) return false;
+    // A file with other names stays one file for all of them.
+    if (exists && Has_Other_Names(*target)) return Write_In_Place(*target, text);
+    auto temporary = NewFile::Create_Beside(*target);
+    // A folder that cannot hold a new file (the player may write the file but not its folder)
+    // still lets the file itself be written, as the Windows profile functions do.
+    if (!temporary) return exists && Write_In_Place(*target, text);
+    // A file of another owner (saved by root, say) stays theirs, or is written in place.
+    if (exists && !temporary->Take_Over(*target)) {
+      temporary.reset();
+      return Write_In_Place(*target, text);
+    }
+    // A full disk is found here, before the old file is touched; the temporary file goes.
+    if (!temporary->Write(text)) return false;
     // Replaces an existing file on Windows too (there C's rename would fail), in one step.
-    fs::rename(temporary, *target, error);
-    if (error) return false;
-    guard.keep();
-    return true;
+    return temporary->Replace(*target);
   } catch (...) {
     return false;
   }

@@ -9,9 +9,15 @@
 // The bytes of the regular file at path; nothing when there is no such file or reading fails.
 std::optional<std::string> Read_Text_File(const std::filesystem::path& path);
 
-// Writes text to a temporary file beside path, then renames it over path, so a full disk, a
-// crash or a kill leaves either the old file or the new one. A failed write removes the
-// temporary file. An existing file keeps its permissions; one that cannot be written is left
-// alone; a symbolic link stays a link, and the file it points to is replaced in its own folder.
+// Whether the existing file at path can be written by the player; false for a missing file.
+bool Can_Write_File(const std::filesystem::path& path);
+
+// Writes text to a new file of a name of its own beside path, then renames it over path, so a
+// full disk, a crash or a kill leaves either the old file or the new one (a kill may leave the
+// new file's "<name>.<random>.tmp" too). A failed write removes the new file. An existing file
+// keeps its owner and permissions; one that cannot be written is left alone; a symbolic link
+// stays a link, and the file it points to is replaced in its own folder. The file is written in
+// place instead, as whole as the system allows, when it has other hard links, when its folder
+// cannot hold a new file, or when the new file cannot be given its owner.
 // Returns whether path now holds text. Never throws.
 bool Replace_Text_File(const std::filesystem::path& path, std::string_view text);

@@ -2,13 +2,10 @@
 #include "window/board_access.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QWidget>
 
 #include "window/accessible_source.h"
 #include "window/board_accessible.h"
-#include "window/board_cells.h"
 #include "window/pile_accessible.h"
 
 namespace {
@@ -27,7 +24,7 @@ void Announce(QAccessibleInterface* iface, QAccessible::Event type) {
 
 BoardAccess::BoardAccess(QWidget& window, QWidget& board, std::array<QWidget*, 2> piles,
                          BoardPress& press, QWidget& last_button)
-    : QObject(&window), board_(board), piles_(piles) {
+    : QObject(&window), board_(board), piles_(piles), press_(press) {
   new AccessibleSource(board_, [this](QWidget& widget) -> QAccessibleInterface* {
     return new BoardAccessible(widget, *this);
   });
@@ -49,11 +46,9 @@ BoardAccess::BoardAccess(QWidget& window, QWidget& board, std::array<QWidget*, 2
 bool BoardAccess::Board_Has_Focus() const { return board_.hasFocus(); }
 
 void BoardAccess::Press_From_Assistive(int index) {
+  if (!press_.Takes_Presses()) return;
   keys_->Set_Cursor(index);
-  const QPointF centre = Board_Cells::Centre(ShownCards::Column(index), ShownCards::Row(index));
-  QCoreApplication::postEvent(
-      &board_, new QMouseEvent(QEvent::MouseButtonPress, centre, board_.mapToGlobal(centre),
-                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+  press_.Press_Cell_Later(ShownCards::Column(index), ShownCards::Row(index));
 }
 
 // A cell's new face is told as a change of its name.

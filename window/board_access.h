@@ -24,8 +24,9 @@ class BoardAccess : public QObject {
   int Cursor() const { return keys_->Cursor(); }
   bool Board_Has_Focus() const;
 
-  // An assistive press on a cell: the cursor goes there, and a left press on the cell is
-  // queued as the mouse would queue it, so every rule and gate of a click applies.
+  // An assistive press on a cell: refused, as a click is, while the board is disabled or a
+  // modal window of another window is open; otherwise the cursor goes there and the press on
+  // the cell follows from the event loop, so that the screen reader's call returns at once.
   void Press_From_Assistive(int index);
 
  private:
@@ -35,6 +36,7 @@ class BoardAccess : public QObject {
 
   QWidget& board_;
   std::array<QWidget*, 2> piles_;
+  BoardPress& press_;
   ShownCards shown_;
   BoardKeys* keys_ = nullptr;  // a child of this object
 };

@@ -15,10 +15,6 @@ constexpr int Height = Cell_Height;
 // Cell (x, y), column 1..13 and row 1..4, in board pixels.
 constexpr QRect Rect(int x, int y) { return {(x - 1) * Width, (y - 1) * Height, Width, Height}; }
 constexpr QRect Rect(int index) { return Rect(ShownCards::Column(index), ShownCards::Row(index)); }
-// Where a left press on the cell lands.
-constexpr QPoint Centre(int x, int y) {
-  return {(x - 1) * Width + Width / 2, (y - 1) * Height + Height / 2};
-}
 // The cell that holds a point of the board, as a press there finds it.
 constexpr int Index_At(QPoint at) {
   return ShownCards::Index(at.x() / Width + 1, at.y() / Height + 1);

@@ -12,8 +12,8 @@ class QKeyEvent;
 class QWidget;
 
 // Watches the board's keys and focus. The board takes the focus only from the keyboard (Tab),
-// so a mouse player never sees the cursor. Space or Enter is the left press on the cursor's
-// cell, handed to the same board-press handler as a mouse press.
+// so a mouse player never sees the cursor. Space or Enter presses the cursor's cell, through
+// the board's one press entry for a cell.
 //
 // While the rules keep the board disabled (the computer's turn, a pair being taken), Qt would
 // hand the focus to the next button, and a Space meant for the board would click it. The focus

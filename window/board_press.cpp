@@ -1,10 +1,11 @@
-// Turns mouse presses on the board into the board-press event of the rules.
+// The one way a press on the board reaches the rules: by the mouse, by a key, by assistive
+// technology.
 #include "window/board_press.h"
 
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "window/board_cells.h"
+#include "platform/modal_window.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ std::int16_t Shift_Code(Qt::KeyboardModifiers keys) {
 
 }  // namespace
 
-BoardPress::BoardPress(QWidget& board, Handler handler)
-    : board_(board), handler_(std::move(handler)) {
+BoardPress::BoardPress(QWidget& board, MouseHandler mouse, CellHandler cell)
+    : board_(board), mouse_(std::move(mouse)), cell_(std::move(cell)) {
   board_.installEventFilter(this);
 }
 
@@ -40,16 +41,23 @@ bool BoardPress::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) {
     return false;
   }
-  // A disabled board takes no press; Qt then treats it as it treats any disabled widget.
-  if (!board_.isEnabled()) return false;
+  // A press the board does not take now is not handed on; Qt then treats it as it treats any
+  // for a disabled widget or one below a modal window (a replayed or a sent event may get here).
+  if (!Takes_Presses()) return false;
   const auto& press = static_cast<QMouseEvent&>(*event);
-  handler_(Button_Code(press.button()), Shift_Code(press.modifiers()),
-           static_cast<float>(press.position().x()), static_cast<float>(press.position().y()));
+  mouse_(Button_Code(press.button()), Shift_Code(press.modifiers()),
+         static_cast<float>(press.position().x()), static_cast<float>(press.position().y()));
   return true;
 }
 
+bool BoardPress::Takes_Presses() const { return board_.isEnabled() && !Below_Modal_Window(board_); }
+
 void BoardPress::Press_Cell(int x, int y) {
-  if (!board_.isEnabled()) return;
-  const QPoint centre = Board_Cells::Centre(x, y);
-  handler_(1, 0, static_cast<float>(centre.x()), static_cast<float>(centre.y()));
+  if (!Takes_Presses()) return;
+  cell_(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+}
+
+void BoardPress::Press_Cell_Later(int x, int y) {
+  QMetaObject::invokeMethod(
+      this, [this, x, y] { Press_Cell(x, y); }, Qt::QueuedConnection);
 }

@@ -36,10 +36,12 @@ frm_Main::frm_Main(Module1& tables, Platform& platform)
                    new PictureSurface(CardPainter::Pile_Size, this)},
       painter_(*Pic_DispCards, *Pic_PutCards[0], *Pic_PutCards[1]),
       game_(tables, *this, platform),
-      board_press_(*Pic_DispCards,
-                   [this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
-                     game_.Pic_DispCards_MouseDown(Button, Shift, X, Y);
-                   }) {
+      board_press_(
+          *Pic_DispCards,
+          [this](std::int16_t Button, std::int16_t Shift, float X, float Y) {
+            game_.Pic_DispCards_MouseDown(Button, Shift, X, Y);
+          },
+          [this](std::int16_t Pos_X, std::int16_t Pos_Y) { game_.Press_Cell(Pos_X, Pos_Y); }) {
   Build_Window();
   Connect_Events();
   access_ = new BoardAccess(*this, *Pic_DispCards, {Pic_PutCards[0], Pic_PutCards[1]}, board_press_,

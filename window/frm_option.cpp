@@ -144,10 +144,24 @@ void frm_Option::Build_Controls() {
   Opt_Commlevel[Preset_Level]->setChecked(true);
   Opt_Sente[Preset_Side]->setChecked(true);
 
-  connect(levels_, &QButtonGroup::idClicked, this, &frm_Option::Opt_Commlevel_Click);
-  connect(sides_, &QButtonGroup::idClicked, this, &frm_Option::Opt_Sente_Click);
+  Deliver_Selections(*levels_, &frm_Option::Opt_Commlevel_Click);
+  Deliver_Selections(*sides_, &frm_Option::Opt_Sente_Click);
   connect(Cmd_Save, &QPushButton::clicked, this, &frm_Option::Cmd_Save_Click);
   connect(Cmd_Cancel, &QPushButton::clicked, this, &frm_Option::Cmd_Cancel_Click);
+}
+
+// Every selection of a button reaches its click handling once, however it is made. A click
+// (the mouse, Space, an arrow key within the group) is delivered as a click, also on the button
+// already selected; the selection that Qt makes on the click's way, between its press and its
+// release, is not delivered a second time. A selection made without a click (a screen reader's
+// Toggle, selecting the current values on load) is delivered as it is made.
+void frm_Option::Deliver_Selections(QButtonGroup& group, void (frm_Option::*click)(int Index)) {
+  connect(&group, &QButtonGroup::idPressed, this, [this] { clicking_ = true; });
+  connect(&group, &QButtonGroup::idReleased, this, [this] { clicking_ = false; });
+  connect(&group, &QButtonGroup::idToggled, this, [this, click](int Index, bool selected) {
+    if (selected && !clicking_) (this->*click)(Index);
+  });
+  connect(&group, &QButtonGroup::idClicked, this, click);
 }
 
 void frm_Option::Set_Tab_Order() {
@@ -174,21 +188,16 @@ void frm_Option::Form_Load() {
   Select_Side(values.Kousyu);
 }
 
-// Selecting a button that is not yet selected runs its click handling, as a click would.
+// Selecting a button that is not yet selected runs its click handling, as a click would (see
+// Deliver_Selections).
 void frm_Option::Select_Level(int Index) {
   if (Index < First_Level || Index > Last_Level) return;  // the preset level 3 stays selected
-  QRadioButton* button = Opt_Commlevel[static_cast<std::size_t>(Index)];
-  if (button->isChecked()) return;
-  button->setChecked(true);
-  Opt_Commlevel_Click(Index);
+  Opt_Commlevel[static_cast<std::size_t>(Index)]->setChecked(true);
 }
 
 void frm_Option::Select_Side(int Index) {
   if (Index < 0 || Index > 1) return;  // the preset "先攻" stays selected
-  QRadioButton* button = Opt_Sente[static_cast<std::size_t>(Index)];
-  if (button->isChecked()) return;
-  button->setChecked(true);
-  Opt_Sente_Click(Index);
+  Opt_Sente[static_cast<std::size_t>(Index)]->setChecked(true);
 }
 
 void frm_Option::Opt_Commlevel_Click(int Index) {

@@ -37,6 +37,7 @@ class frm_Option : public QDialog {
   void Form_Load();
   void Select_Level(int Index);
   void Select_Side(int Index);
+  void Deliver_Selections(QButtonGroup& group, void (frm_Option::*click)(int Index));
 
   void Opt_Commlevel_Click(int Index);
   void Opt_Sente_Click(int Index);
@@ -53,4 +54,6 @@ class frm_Option : public QDialog {
   std::array<QRadioButton*, 2> Opt_Sente{};
   QButtonGroup* levels_ = nullptr;
   QButtonGroup* sides_ = nullptr;
+  // Between a click's press and its release, when the selection Qt makes belongs to the click.
+  bool clicking_ = false;
 };

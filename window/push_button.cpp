@@ -2,8 +2,16 @@
 #include "window/push_button.h"
 
 #include <QShortcutEvent>
+#include <QSignalBlocker>
+
+#include "platform/modal_window.h"
 
 bool AccessKeyButton::event(QEvent* event) {
+  if (event->type() == QEvent::Timer && (!isEnabled() || Below_Modal_Window(*this))) {
+    // Qt ends its animation on this tick; with the signals held back it clicks nothing.
+    const QSignalBlocker no_click(this);
+    return QPushButton::event(event);
+  }
   if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
     return QPushButton::event(event);
   }

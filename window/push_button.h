@@ -6,7 +6,13 @@
 
 // Qt's own access key presses the button and clicks it 100 ms later, without looking again at
 // whether the button is still enabled: by then a handler may have disabled it or opened a modal
-// dialog, and the late click would run a handler that the table no longer allows.
+// dialog, and the late click would run a handler that the table no longer allows. An access key
+// here clicks at once.
+//
+// A screen reader's press takes the same late click (Qt's accessible press animates the button),
+// and Qt's bridge hands it over whatever window is modal. The click at the end of that animation
+// is therefore refused while the button is disabled or a modal window of another window is open:
+// the button comes up again and nothing is clicked, as a mouse click would be refused there.
 class AccessKeyButton : public QPushButton {
  public:
   using QPushButton::QPushButton;

@@ -1,6 +1,9 @@
 // Turn control: starting and aborting games, the player's presses and the hand-over of turns.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -35,7 +38,47 @@ TEST_F(TurnControl, StartWithTheComputerToOpen) {
                    "Set_Facecard_One 2 2 2 2", "draws 1", Look, "Pic_DispCards on"}));
 }
 
-TEST_F(TurnControl, PlayersMissThenTheComputersMissThenThePlayerAgain) {
+// The ways a press on cell (x, y) reaches the rules: the mouse anywhere on the cell, through
+// the board-press handler, and the cell itself, as the keyboard and a screen reader name it.
+struct PressWay {
+  const char* name;
+  std::function<void(Game&, int x, int y)> press;
+};
+
+void PrintTo(const PressWay& w, std::ostream* os) { *os << w.name; }
+
+void Mouse_At(Game& game, float x, float y) { game.Pic_DispCards_MouseDown(1, 0, x, y); }
+
+const PressWay Press_Ways[] = {
+    {"mouse_at_the_centre",
+     [](Game& g, int x, int y) {
+       Mouse_At(g, static_cast<float>(Cell_Centre_X(x)), static_cast<float>(Cell_Centre_Y(y)));
+     }},
+    {"mouse_at_the_top_left",
+     [](Game& g, int x, int y) {
+       Mouse_At(g, static_cast<float>(Cell_Left(x)), static_cast<float>(Cell_Top(y)));
+     }},
+    {"mouse_at_the_bottom_right",
+     [](Game& g, int x, int y) {
+       Mouse_At(g, static_cast<float>(Cell_Left(x) + Cell_Width) - 0.25f,
+                static_cast<float>(Cell_Top(y) + Cell_Height) - 0.25f);
+     }},
+    {"cell",
+     [](Game& g, int x, int y) {
+       g.Press_Cell(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+     }},
+};
+
+class PressWays : public TurnControl, public ::testing::WithParamInterface<PressWay> {
+ protected:
+  void Press(int x, int y) {
+    GetParam().press(game, x, y);
+    EXPECT_EQ(t.Card_X, x);
+    EXPECT_EQ(t.Card_Y, y);
+  }
+};
+
+TEST_P(PressWays, PlayersMissThenTheComputersMissThenThePlayerAgain) {
   Start_Game();
   platform.Script_Percent(100);
   Press(5, 1);
@@ -66,6 +109,22 @@ TEST_F(TurnControl, PlayersMissThenTheComputersMissThenThePlayerAgain) {
   EXPECT_EQ(t.Turn_Step, 1);
   EXPECT_EQ(t.Open_Num(1), 0);
   EXPECT_EQ(t.Card_State(12, 4), 0) << "the pressed card is not turned";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PressWays, ::testing::ValuesIn(Press_Ways),
+                         [](const ::testing::TestParamInfo<PressWay>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// A cell beyond the 13 x 4 board reaches no table.
+TEST_F(TurnControl, PressOnACellBeyondTheBoardIsIgnored) {
+  Start_Game();
+  for (auto [x, y] : {std::pair{0, 1}, {14, 1}, {1, 0}, {1, 5}, {-1, -1}}) {
+    game.Press_Cell(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+  }
+  EXPECT_TRUE(trace.empty());
+  EXPECT_EQ(t.Card_X, 0);
+  EXPECT_EQ(t.Turn_Step, 1);
 }
 
 TEST_F(TurnControl, ComputersPromptUsesTheNameLabelOfTheMoment) {

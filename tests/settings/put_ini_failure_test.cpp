@@ -65,6 +65,25 @@ TEST_F(PutIniFailure, FullDiskLeavesTheOldFile) {
   EXPECT_EQ(folder_.Names(), std::set<std::string>{"pmd.ini"});
 }
 
+// A file with a second name is written in place: a full disk leaves it whole, be the new text
+// as long as the old or longer.
+class FullDiskInPlace : public PutIniFailure, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FullDiskInPlace, LeavesTheOldFileWhole) {
+  const fs::path second = folder_.Path() / "second";
+  fs::create_hard_link(path_, second);
+  {
+    FullDisk full;
+    Put_Ini(path_, "COMLEVEL", "LEVEL", GetParam());
+  }
+  ExpectOldFileWhole();
+  EXPECT_EQ(Read_Bytes(second), Old_Text);
+  EXPECT_EQ(folder_.Names(), (std::set<std::string>{"pmd.ini", "second"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FullDiskInPlace, testing::Values("2", "12345"),
+                         [](const auto& test) { return "Level" + std::string(test.param); });
+
 TEST_F(PutIniFailure, FullDiskCreatesNoNewFile) {
   fs::remove(path_);
   {
@@ -75,14 +94,62 @@ TEST_F(PutIniFailure, FullDiskCreatesNoNewFile) {
 }
 #endif
 
-TEST_F(PutIniFailure, TemporaryNameTakenLeavesTheOldFile) {
-  // Something not ours stands where the temporary file would go; it must survive too.
-  fs::create_directory(path_ + ".tmp");
+// What someone else may have put at the name that a temporary file of a save once had: the
+// save goes through, and the thing stays as it was, as does anything it points to.
+struct PlantedCase {
+  const char* name;
+  bool link;         // a symbolic link to the file "victim", or else a folder
+  bool victim_made;  // the file the link points to exists (mode 0600, text of its own)
+};
+
+void PrintTo(const PlantedCase& c, std::ostream* out) { *out << c.name; }
+
+const PlantedCase Planted_Cases[] = {
+    {"Folder", false, false},
+#ifndef _WIN32
+    // Windows lets only privileged accounts make symbolic links.
+    {"LinkToAnotherFile", true, true},
+    {"LinkToWhereAFileWouldBeMade", true, false},
+#endif
+};
+
+class PlantedTemporary : public PutIniFailure, public testing::WithParamInterface<PlantedCase> {
+ protected:
+  const std::string planted_ = path_ + ".tmp";
+  const fs::path victim_ = folder_.Path() / "victim";
+};
+
+TEST_P(PlantedTemporary, IsNeitherFollowedNorInTheWay) {
+  const PlantedCase& c = GetParam();
+  const std::string secret = "secret\n";
+  constexpr fs::perms Private = fs::perms::owner_read | fs::perms::owner_write;
+  if (c.victim_made) {
+    Write_Bytes(victim_, secret);
+    fs::permissions(victim_, Private);
+  }
+  if (c.link) {
+    fs::create_symlink(victim_, planted_);
+  } else {
+    fs::create_directory(planted_);
+  }
+
   Put_Ini(path_, "COMLEVEL", "LEVEL", "2");
-  ExpectOldFileWhole();
-  EXPECT_TRUE(fs::is_directory(path_ + ".tmp"));
-  EXPECT_EQ(folder_.Names(), (std::set<std::string>{"pmd.ini", "pmd.ini.tmp"}));
+
+  EXPECT_EQ(Read_Bytes(path_), "; mine\r\n[COMLEVEL]\r\nLEVEL=2\r\n");
+  EXPECT_FALSE(fs::is_symlink(path_));
+  EXPECT_EQ(fs::is_symlink(fs::symlink_status(planted_)), c.link);
+  EXPECT_EQ(fs::is_directory(fs::symlink_status(planted_)), !c.link);
+  TempFolder::NameSet names{"pmd.ini", "pmd.ini.tmp"};
+  if (c.victim_made) {
+    names.insert("victim");
+    EXPECT_EQ(Read_Bytes(victim_), secret);
+    EXPECT_EQ(fs::status(victim_).permissions(), Private);
+  }
+  EXPECT_EQ(folder_.Names(), names);
 }
+
+INSTANTIATE_TEST_SUITE_P(Things, PlantedTemporary, testing::ValuesIn(Planted_Cases),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PutIniFailure, FolderAtThePathStaysAFolder) {
   fs::remove(path_);
@@ -101,11 +168,18 @@ TEST_F(PutIniFailure, MissingFolderIsNotCreated) {
 
 // Windows ignores a folder's read-only attribute and has no unreadable files for their owner.
 #ifndef _WIN32
-TEST_F(PutIniFailure, ReadOnlyFolderKeepsTheOldFile) {
+// A writable file in a folder that the player cannot write (or a link into one) is written in
+// place; a full disk then still leaves the old file whole.
+TEST_F(PutIniFailure, ReadOnlyFolderWritesTheFileInPlace) {
   if (Running_As_Root()) GTEST_SKIP() << "root writes into read-only folders";
   fs::permissions(folder_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-  Put_Ini(path_, "COMLEVEL", "LEVEL", "2");
+  {
+    FullDisk full;
+    Put_Ini(path_, "COMLEVEL", "LEVEL", "12345");
+  }
   ExpectOldFileWhole();
+  Put_Ini(path_, "COMLEVEL", "LEVEL", "2");
+  EXPECT_EQ(Read_Bytes(path_), "; mine\r\n[COMLEVEL]\r\nLEVEL=2\r\n");
   EXPECT_EQ(folder_.Names(), std::set<std::string>{"pmd.ini"});
 }
 

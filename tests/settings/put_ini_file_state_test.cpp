@@ -1,6 +1,12 @@
 // Saving into a file with a state of its own: read-only, a mode of its own, symbolic links,
 // and a value that is already stored.
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include <chrono>
 #include <string>
@@ -84,6 +90,15 @@ TEST_P(ValueAlreadyStored, LeavesTheFileAlone) {
 INSTANTIATE_TEST_SUITE_P(Files, ValueAlreadyStored, testing::ValuesIn(Stored_Cases),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// A save keeps the file one file under all its names: it is written in place.
+TEST_F(FileState, HardLinkedFileStaysOneFile) {
+  Put_Ini(Utf8_Text(file_), "COMLEVEL", "LEVEL", "2");
+  EXPECT_EQ(Read_Bytes(file_), New_Text);
+  EXPECT_EQ(Read_Bytes(witness_), New_Text);
+  EXPECT_TRUE(Same_File_As_Before());
+  EXPECT_EQ(folder_.Names(), (std::set<std::string>{"pmd.ini", "witness"}));
+}
+
 // Windows has only the read-only attribute (the case above), and its symbolic links need a
 // privilege that a player's account does not have.
 #ifndef _WIN32
@@ -112,6 +127,64 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeKept,
                                              fs::perms::group_read | fs::perms::group_write,
                                          fs::perms::all),
                          Mode_Name);
+
+// A file of another user stays theirs, with its mode: root may give the new file to them; an
+// ordinary player may not, and writes the file in place instead.
+struct OwnerCase {
+  const char* name;
+  uid_t file_owner;
+  uid_t saver;
+  unsigned mode;
+};
+
+void PrintTo(const OwnerCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr uid_t Root = 0;
+constexpr uid_t Nobody = 65534;
+
+const OwnerCase Owner_Cases[] = {
+    {"RootSavesAFileOfAnotherUser", Nobody, Root, 0600},
+    {"PlayerSavesAFileOfRoot", Root, Nobody, 0666},
+};
+
+class FileOwner : public testing::TestWithParam<OwnerCase> {};
+
+TEST_P(FileOwner, KeepsItsOwnerAndMode) {
+  const OwnerCase& c = GetParam();
+  if (!Running_As_Root()) GTEST_SKIP() << "only root can give a file to another user";
+  TempFolder folder;
+  // Any player may make files in the folder, as in a shared portable folder.
+  fs::permissions(folder.Path(), fs::perms::all);
+  const fs::path file = folder.Path() / "pmd.ini";
+  Write_Bytes(file, Old_Text);
+  ASSERT_EQ(chown(file.c_str(), c.file_owner, c.file_owner), 0);
+  fs::permissions(file, static_cast<fs::perms>(c.mode));
+
+  // The save runs in a child process as the saver, so this process stays root.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const bool as_saver =
+        setgroups(0, nullptr) == 0 && setgid(c.saver) == 0 && setuid(c.saver) == 0;
+    if (as_saver) Put_Ini(Utf8_Text(file), "COMLEVEL", "LEVEL", "2");
+    _exit(as_saver ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "the saver could not be " << c.saver;
+
+  struct stat info {};
+  ASSERT_EQ(stat(file.c_str(), &info), 0);
+  EXPECT_EQ(Read_Bytes(file), New_Text);
+  EXPECT_EQ(info.st_uid, c.file_owner);
+  EXPECT_EQ(info.st_gid, c.file_owner);
+  EXPECT_EQ(info.st_mode & 07777, c.mode);
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"pmd.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, FileOwner, testing::ValuesIn(Owner_Cases),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct LinkCase {
   const char* name;

@@ -1,12 +1,17 @@
 // Where the settings file lives: beside the program, or in the player's own folder when the
 // program's folder cannot be written (a copy installed into a system folder).
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "settings/ini_file.h"
 #include "settings/init_ini.h"
+#include "settings/program_folder_owner.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -73,9 +78,9 @@ TEST_F(SettingsPlace, ReadOnlyProgramFolderWithAFileKeepsUsingIt) {
 
   EXPECT_EQ(Init(), path);
   EXPECT_EQ(Get_Ini(path, "COMLEVEL", "LEVEL"), "4");
-  // A Save cannot replace a file in a folder that cannot be written: it stays as it was.
+  // The file can be written though its folder cannot: a Save writes it in place.
   Put_Ini(path, "COMLEVEL", "LEVEL", "2");
-  EXPECT_EQ(Read_Bytes(program_ / "pmd.ini"), saved);
+  EXPECT_EQ(Read_Bytes(program_ / "pmd.ini"), "[COMLEVEL]\r\nLEVEL=2\r\n[KOUSYU]\r\nKOUSYU=1\r\n");
   EXPECT_EQ(TempFolder::Names_In(program_), TempFolder::NameSet{"pmd.ini"});
   EXPECT_TRUE(TempFolder::Names_In(home_).empty());
 }
@@ -94,5 +99,106 @@ TEST_F(SettingsPlace, ReadOnlyProgramFolderAndAPlayersFolderThatCannotBeMade) {
   EXPECT_TRUE(TempFolder::Names_In(home_).empty());
 }
 #endif
+
+// Which file a start takes, on real folders, for the player running the tests: root or not.
+enum class Beside { None, Writable, ReadOnly };
+enum class Owner { Player, OtherUser, SystemPrefix };
+
+struct PlaceCase {
+  const char* name;
+  Beside beside;     // a pmd.ini in the program's folder before the start
+  bool user_file;    // a pmd.ini in the player's folder before the start
+  Owner owner;       // of the program's folder, writable by the player in every case
+  bool beside_used;  // the file in the program's folder is the one used, else the player's
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* out) { *out << c.name; }
+
+const std::string Saved_Text = "[COMLEVEL]\r\nLEVEL=5\r\n[KOUSYU]\r\nKOUSYU=1\r\n";
+
+const PlaceCase Place_Cases[] = {
+    {"PortableCopyKeepsItsFile", Beside::Writable, true, Owner::Player, true},
+    {"PlayersFileWinsOverNoFileBeside", Beside::None, true, Owner::Player, false},
+    {"FirstRunInThePlayersOwnFolder", Beside::None, false, Owner::Player, true},
+    {"FirstRunUnderASystemPrefix", Beside::None, false, Owner::SystemPrefix, false},
+    {"FileUnderASystemPrefixThatThePlayerCanWrite", Beside::Writable, false, Owner::SystemPrefix,
+     true},
+    {"FileBesideThatThePlayerCannotWrite", Beside::ReadOnly, true, Owner::Player, false},
+    {"FileBesideThatThePlayerCannotWriteNoPlayersFile", Beside::ReadOnly, false, Owner::Player,
+     false},
+#ifndef _WIN32
+    {"FirstRunInAFolderOfAnotherUser", Beside::None, false, Owner::OtherUser, false},
+#endif
+};
+
+// Root writes read-only files, and only root can give a folder to another user.
+std::vector<PlaceCase> Cases_For_This_User() {
+  std::vector<PlaceCase> cases;
+  for (const PlaceCase& c : Place_Cases) {
+    const bool needs_root = c.owner == Owner::OtherUser;
+    const bool needs_other = c.beside == Beside::ReadOnly;
+    if (Running_As_Root() ? !needs_other : !needs_root) cases.push_back(c);
+  }
+  return cases;
+}
+
+class PlaceRule : public SettingsPlace, public testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(PlaceRule, AsThisUser) {
+  const PlaceCase& c = GetParam();
+  const fs::path beside = program_ / "pmd.ini";
+  const fs::path mine = user_ / "pmd.ini";
+  if (c.beside != Beside::None) Write_Bytes(beside, First_Run_Text);
+  if (c.beside == Beside::ReadOnly) fs::permissions(beside, Read_Only_Folder);
+  if (c.user_file) {
+    fs::create_directories(user_);
+    Write_Bytes(mine, Saved_Text);
+  }
+#ifndef _WIN32
+  if (c.owner == Owner::OtherUser) {
+    constexpr uid_t Nobody = 65534;
+    ASSERT_EQ(chown(program_.c_str(), Nobody, Nobody), 0);
+    fs::permissions(program_, fs::perms::all);
+  }
+#endif
+  const std::vector<std::string> prefixes{
+      c.owner == Owner::SystemPrefix ? base_.Text() : Utf8_Text(base_.Path() / "elsewhere")};
+
+  const std::string path =
+      Init_Ini(Utf8_Text(program_), Regular_File_Test, Utf8_Text(user_), prefixes);
+
+  EXPECT_EQ(path, Utf8_Text(c.beside_used ? beside : mine));
+  // The file used holds what it held, or the first-run values when it is new.
+  EXPECT_EQ(Read_Bytes(path), c.user_file && !c.beside_used ? Saved_Text : First_Run_Text);
+  // The other place is left as it was.
+  const TempFolder::NameSet program_names = c.beside_used || c.beside != Beside::None
+                                                ? TempFolder::NameSet{"pmd.ini"}
+                                                : TempFolder::NameSet{};
+  EXPECT_EQ(TempFolder::Names_In(program_), program_names);
+  if (c.beside_used) {
+    EXPECT_EQ(fs::exists(mine), c.user_file);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PlaceRule, testing::ValuesIn(Cases_For_This_User()),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// The folders of an installed copy are never the player's, not even root's.
+TEST(SystemPrefixes, InstalledFoldersAreNoPlayersOwn) {
+  TempFolder folder;
+  const std::vector<std::string> prefixes = System_Prefixes();
+  EXPECT_TRUE(Players_Own_Folder(folder.Text(), prefixes)) << folder.Text();
+  EXPECT_FALSE(Players_Own_Folder(folder.Text(), {folder.Text()}));
+  EXPECT_FALSE(Players_Own_Folder(Utf8_Text(folder.Path() / "gone"), prefixes));
+  // A root as a prefix would be every folder: it is not taken as one.
+  EXPECT_TRUE(Players_Own_Folder(folder.Text(), {Utf8_Text(folder.Path().root_path())}));
+#ifndef _WIN32
+  for (const char* system : {"/usr/bin", "/usr/games", "/opt", "/usr/local/../bin"}) {
+    if (fs::is_directory(system)) {
+      EXPECT_FALSE(Players_Own_Folder(system, prefixes)) << system;
+    }
+  }
+#endif
+}
 
 }  // namespace

@@ -103,6 +103,8 @@ mkdir "$work/app" "$work/tmp"
 cp "$program" "$work/app/pairmind"
 # The single-instance lock of this copy lives here, away from any other copy of the game.
 export TMPDIR="$work/tmp"
+# A settings file of the player's own would be taken before one beside this copy.
+export XDG_CONFIG_HOME="$work/config"
 keep_work=${SOAK_KEEP:-0}
 pid=
 main=

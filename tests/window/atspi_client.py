@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """A screen reader's view of the running program over the accessibility bus: the board's 52
 cells and their names, a cell pressed through its action, the name change and the focus that
-follow, and the cursor moved by a real key press.
+follow, the cursor moved by a real key press, and presses behind the abort question refused.
 
 Usage, inside an X server and a D-Bus session, with the program running: atspi_client.py"""
 import re
@@ -79,6 +79,11 @@ def press(accessible):
     fail(accessible.name + " has no press action")
 
 
+def titled(prefix, role):
+    """A button or a window by the start of its name, whatever access-key mark follows."""
+    return lambda a: (a.name or "").startswith(prefix) and a.getRoleName() == role
+
+
 def place(index):
     return "%d列%d段" % (index % 13 + 1, index // 13 + 1)
 
@@ -121,6 +126,34 @@ def main():
     wait_for("the focus did not follow the cursor", 5, lambda: any(
         t.startswith("object:state-changed:focused") and n == "裏向きのカード " + place(15)
         for t, n in events))
+
+    # The abort question open: what a screen reader presses behind it is refused, a card as a
+    # button; the question's own buttons are not. A refused press on a button would click at
+    # the end of its animation (100 ms), so the question stays open a while longer.
+    press(find(app, titled("ゲーム中止", "push button")))
+    desktop_app = lambda: next(a for a in pyatspi.Registry.getDesktop(0) if a.name == "pairmind")
+    question = wait_for("the abort question did not open", 5,
+                        lambda: find(desktop_app(), titled("中止確認", "alert"), 0))
+    behind = cells[30]
+    press(behind)
+    for prefix in ("ゲーム中止", "終了", "Ver"):
+        press(find(app, titled(prefix, "push button")))
+    pump(0.5)
+    if behind.name != "裏向きのカード " + place(30):
+        fail("a card pressed behind the question turned: %r" % behind.name)
+    if find(app, named("２枚目を選択してね", "label")) is None:
+        fail("the turn moved on behind the question")
+    if not face.match(cell.name):
+        fail("the first card of the try was turned back: %r" % cell.name)
+    press(wait_for("the question has no No button", 5,
+                   lambda: find(question, titled("いいえ", "push button"))))
+    wait_for("a window stayed open or opened behind the question", 5, lambda: all(
+        a.getRoleName() not in ("alert", "dialog") for a in desktop_app()))
+
+    # With the question answered, the same press is taken.
+    press(behind)
+    wait_for("the card was not turned once the question had gone", 5,
+             lambda: behind.name != "裏向きのカード " + place(30))
     print("PASS")
 
 

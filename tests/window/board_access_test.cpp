@@ -3,8 +3,12 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
+#include "tests/window/accessible_press.h"
 #include "tests/window/board_keys_fixture.h"
 #include "window/card_names.h"
 
@@ -29,6 +33,20 @@ class BoardAccessTest : public BoardKeysTest {
     return QString::fromStdString(Card_Name((card - 1) % 13 + 1, (card - 1) / 13 + 1));
   }
   static QPoint Cell_At(int index) { return {index % 13 + 1, index / 13 + 1}; }
+
+  // A screen reader's press on a cell, as Qt's bridge hands it over.
+  void Press_Cell_Action(QPoint c) {
+    Cell(c)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  }
+
+  // A window of its own, modal over the table window, as a question or a dialog stands.
+  std::unique_ptr<QWidget> Open_Modal_Window() {
+    auto modal = std::make_unique<QWidget>(&window, Qt::Window);
+    modal->setWindowModality(Qt::ApplicationModal);
+    modal->show();
+    EXPECT_EQ(QApplication::activeModalWidget(), modal.get());
+    return modal;
+  }
 };
 
 TEST_F(BoardAccessTest, BoardHasItsFiftyTwoCellsInReadingOrder) {
@@ -184,6 +202,125 @@ TEST_F(BoardAccessTest, PressActionDoesWhatALeftPressDoes) {
   EXPECT_EQ(Name_Of(c), Expected(Dealt_Card(c).toUtf8().constData(), c));
   EXPECT_EQ(Cursor(), c);
 }
+
+// A press is refused, as a click is, while another window's modal window is open: whether it
+// is made then or arrives then. Closed again, the window takes it.
+TEST_F(BoardAccessTest, PressActionWaitsForNoModalWindowOverTheTable) {
+  Start_Game();
+  const QPoint c(6, 3), d(9, 1);
+  const QPoint cursor_before = Cursor();
+  {
+    const auto modal = Open_Modal_Window();
+    Press_Cell_Action(c);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(Cursor(), cursor_before) << "a refused press moved the cursor";
+  {
+    Press_Cell_Action(d);
+    const auto modal = Open_Modal_Window();
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(tables.Card_State(c.x(), c.y()), 0);
+  EXPECT_EQ(tables.Card_State(d.x(), d.y()), 0);
+  EXPECT_EQ(tables.Turn_Step, 1);
+  EXPECT_EQ(Name_Of(c), Expected("裏向きのカード", c));
+  Press_Cell_Action(c);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(tables.Card_State(c.x(), c.y()), 1);
+  EXPECT_EQ(tables.Turn_Step, 2);
+}
+
+class PressBehindTheQuestion;
+
+struct BehindCase {
+  const char* name;
+  std::function<void(PressBehindTheQuestion&, QPoint face_down)> press;
+};
+
+void PrintTo(const BehindCase& c, std::ostream* out) { *out << c.name; }
+
+class PressBehindTheQuestion : public BoardAccessTest,
+                               public testing::WithParamInterface<BehindCase> {
+ public:
+  void Press_Cell_At(QPoint c) { Press_Cell_Action(c); }
+  QPushButton& Button_Named(const char* name) { return Button(name); }
+};
+
+// The fault seen in play: the abort question open, and a screen reader pressing on behind it.
+// Nothing it presses may play a card, hand the turn over, ask again or open a dialog.
+TEST_P(PressBehindTheQuestion, ChangesNothing) {
+  Start_Game();
+  const auto [a, b] = Two_Face_Down(false);
+  Press_Board(Cell_Centre(a.x(), a.y()));
+  // A press that got through would ask again, or ask to quit: answered, and pressed on only once.
+  platform.answers.assign(3, Answer::No);
+  bool pressed = false;
+  platform.on_ask = [&, b = b] {
+    if (std::exchange(pressed, true)) return;
+    const auto modal = Open_Modal_Window();
+    GetParam().press(*this, b);
+    QCoreApplication::processEvents();
+  };
+  Start_Game();  // the start / abort button, which asks whether to abort
+  ASSERT_EQ(platform.questions.size(), 1u);
+  EXPECT_EQ(tables.Turn_Step, 2);
+  EXPECT_EQ(tables.Com_Turn, 0);
+  EXPECT_EQ(Count_State(1), 1);
+  EXPECT_EQ(tables.Card_State(a.x(), a.y()), 1);
+  EXPECT_EQ(Button("Cmd_Restart").text(), QStringLiteral("ゲーム中止(&S)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, PressBehindTheQuestion,
+    testing::Values(
+        BehindCase{"face_down_cells",
+                   [](PressBehindTheQuestion& f, QPoint face_down) {
+                     for (QPoint c : {face_down, QPoint(13, 4), QPoint(1, 4)}) {
+                       f.Press_Cell_At(c);
+                       QCoreApplication::processEvents();
+                     }
+                   }},
+        BehindCase{"start_button", [](PressBehindTheQuestion& f,
+                                      QPoint) { Accessible_Press(f.Button_Named("Cmd_Restart")); }},
+        BehindCase{"quit_button", [](PressBehindTheQuestion& f,
+                                     QPoint) { Accessible_Press(f.Button_Named("Cmd_Quit")); }},
+        BehindCase{"version_button", [](PressBehindTheQuestion& f,
+                                        QPoint) { Accessible_Press(f.Button_Named("Cmd_Ver")); }}),
+    [](const testing::TestParamInfo<BehindCase>& param) { return std::string(param.param.name); });
+
+struct ButtonCase {
+  const char* name;
+  const char* button;
+  bool game_running;
+  std::size_t questions;  // asked once the press has come
+  const char* caption;    // of the start / abort button afterwards
+};
+
+void PrintTo(const ButtonCase& c, std::ostream* out) { *out << c.name; }
+
+class PressActionOnAButton : public BoardAccessTest,
+                             public testing::WithParamInterface<ButtonCase> {};
+
+// With no modal window open, a screen reader's press is a click, and still none on a disabled
+// button.
+TEST_P(PressActionOnAButton, ClicksItWhileEnabled) {
+  const ButtonCase& c = GetParam();
+  if (c.game_running) Start_Game();
+  platform.answers.push_back(Answer::No);
+  Accessible_Press(Button(c.button));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(platform.questions.size(), c.questions);
+  EXPECT_EQ(Button("Cmd_Restart").text(), QString::fromUtf8(c.caption));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, PressActionOnAButton,
+    testing::Values(ButtonCase{"start", "Cmd_Restart", false, 0, "ゲーム中止(&S)"},
+                    ButtonCase{"abort", "Cmd_Restart", true, 1, "ゲーム中止(&S)"},
+                    ButtonCase{"quit", "Cmd_Quit", true, 1, "ゲーム中止(&S)"},
+                    ButtonCase{"settings_while_a_game_runs", "Cmd_Setup", true, 0,
+                               "ゲーム中止(&S)"}),
+    [](const testing::TestParamInfo<ButtonCase>& param) { return std::string(param.param.name); });
 
 // What a screen reader asks to learn where the focus is; the reports Qt sends as it moves are
 // checked through the accessibility bus under a real X server.

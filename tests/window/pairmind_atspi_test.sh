@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program as a screen reader sees it, over a private accessibility bus in a virtual X
-# server: atspi_client.py finds the 52 cells and presses one.
+# server: atspi_client.py finds the 52 cells and presses one, then presses behind the abort
+# question, which refuses them.
 # Usage, inside an X server and a private D-Bus session: pairmind_atspi_test.sh <pairmind>
 set -euo pipefail
 program=$1

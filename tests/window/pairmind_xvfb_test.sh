@@ -17,6 +17,8 @@ mkdir "$work/app" "$work/tmp"
 cp "$program" "$work/app/pairmind"
 # The single-instance lock of these copies lives here, away from any other copy of the game.
 export TMPDIR="$work/tmp"
+# A settings file of the player's own would be taken before one beside this copy.
+export XDG_CONFIG_HOME="$work/config"
 cd "$work/app"
 
 fail() {
