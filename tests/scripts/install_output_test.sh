@@ -3,7 +3,7 @@
 # and its log, and says why sudo is about to ask for a password; scripts/setup with BUILD_LOG
 # keeps the build's own output in the log but lets the install's lines through, and shows the
 # log's end when the build fails; scripts/package shows the install's lines and the validators'
-# verdicts readable in any locale. Runs against stand-ins for id, sudo, dpkg-query, apt-get,
+# verdicts readable in any locale; bench/run and bench/strength install what they need first. Runs against stand-ins for id, sudo, dpkg-query, apt-get,
 # cmake and the packaging tools. Usage: install_output_test.sh <source folder>
 set -uo pipefail
 source_dir=$1
@@ -82,6 +82,19 @@ has "scripts/package" "sudo asks for your password"
 has "scripts/package" "appstreamcli validate: Validation was successful"
 lacks "scripts/package" "?"
 lacks "scripts/package" "cmake --build"
+
+# The benchmarks ask scripts/install for their packages before they configure anything.
+for script in run strength; do
+  copy=$work/bench-$script
+  mkdir -p "$copy/bench" "$copy/scripts" "$copy/bin"
+  cp "$source_dir/bench/$script" "$copy/bench/"
+  printf '#!/bin/sh\necho "$*" >>"%s/installed"\n' "$copy" >"$copy/scripts/install"
+  printf '#!/bin/sh\necho cmake >>"%s/installed"\nexit 1\n' "$copy" >"$copy/bin/cmake"
+  chmod +x "$copy/scripts/install" "$copy/bin/cmake"
+  PATH="$copy/bin:$PATH" "$copy/bench/$script" >/dev/null 2>&1
+  [ "$(head -n 1 "$copy/installed" 2>/dev/null)" = bench ] ||
+    fail "bench/$script does not install its packages first: $(tr '\n' ' ' <"$copy/installed" 2>/dev/null)"
+done
 
 ((failures == 0)) && echo PASS
 exit $((failures > 0))
