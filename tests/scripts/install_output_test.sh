@@ -66,6 +66,7 @@ for ((i = 0; i < ${#cases[@]}; i += 6)); do
   run "$name" setup
   has "${cases[i]}" "Installing with apt-get: "
   has "${cases[i]}" "(log: $work/$name/tmp/pairmind-apt.log)"
+  has "${cases[i]}" "Building build/ (log: $work/$name/build.log)"
   has "${cases[i]}" "${cases[i + 4]}"
   lacks "${cases[i]}" "${cases[i + 5]}"
 done
