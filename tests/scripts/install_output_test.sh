@@ -3,17 +3,13 @@
 # and its log, and says why sudo is about to ask for a password; scripts/setup with BUILD_LOG
 # keeps the build's own output in the log but lets the install's lines through, and shows the
 # log's end when the build fails; scripts/package shows the install's lines and the validators'
-# verdicts readable in any locale; bench/run and bench/strength install what they need first. Runs against stand-ins for id, sudo, dpkg-query, apt-get,
-# cmake and the packaging tools. Usage: install_output_test.sh <source folder>
+# verdicts readable in any locale; bench/run and bench/strength install what they need first.
+# Runs against stand-ins for id, sudo, dpkg-query, apt-get, cmake and the packaging tools.
+# Usage: install_output_test.sh <source folder>
 set -uo pipefail
 source_dir=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  printf 'FAIL: %s\n' "$*"
-  failures=$((failures + 1))
-}
+# shellcheck source=check_support.sh
+source "$(dirname "$0")/check_support.sh"
 
 # A copy of the scripts beside stand-ins: $1 is the user id, $2 whether sudo needs a password,
 # $3 the exit status of the build. The stand-ins' own "$1" and "$@" stay unexpanded here.
@@ -97,5 +93,4 @@ for script in run strength; do
     fail "bench/$script does not install its packages first: $(tr '\n' ' ' <"$copy/installed" 2>/dev/null)"
 done
 
-((failures == 0)) && echo PASS
-exit $((failures > 0))
+finish

@@ -5,13 +5,8 @@
 # exist. Usage: package_addresses_test.sh <source folder> <build folder>
 set -uo pipefail
 source_dir=$1 build_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  printf 'FAIL: %s\n' "$*"
-  failures=$((failures + 1))
-}
+# shellcheck source=check_support.sh
+source "$(dirname "$0")/check_support.sh"
 
 # The metainfo written with homepage $2 and screenshots' address $3 into $work/$1.xml.
 metainfo() {
@@ -79,5 +74,4 @@ default=$(sed -n 's/^set(PAIRMIND_MAINTAINER "\([^"]*\)".*/\1/p' "$source_dir/CM
 [[ $default =~ @[[:alnum:].-]+\.invalid\>$ ]] ||
   fail "the default maintainer \"$default\" is not on a .invalid domain"
 
-((failures == 0)) && echo PASS
-exit $((failures > 0))
+finish
