@@ -52,22 +52,30 @@ SavedLines Locate(const std::vector<RefLine>& old_lines, const std::vector<RefLi
 }
 
 // Lines of the old and new text, with the saved keys' lines standing as markers; lines the save
-// added leave the new text's list.
+// added leave the new text's list. They point into the texts' lines, so marking copies no text.
 struct Marked {
-  std::string token;  // the line's body, or the marker of a saved key
-  std::string end;
+  const RefLine* line;
+  std::size_t marker;  // the saved value whose key line this is, or SIZE_MAX for any other line
+  bool operator==(const Marked& other) const {
+    return marker == other.marker && (marker != SIZE_MAX || line->body == other.line->body);
+  }
+  // The line as the messages show it: its text, or which saved key it is.
+  std::string Shown() const {
+    return marker == SIZE_MAX ? Quoted(line->body) : "saved key " + std::to_string(marker);
+  }
 };
 
 std::vector<Marked> Mark(const std::vector<RefLine>& lines, const std::vector<std::size_t>& marks,
                          const std::vector<std::size_t>& added) {
   std::vector<Marked> out;
+  out.reserve(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (std::find(added.begin(), added.end(), i) != added.end()) continue;
-    std::string token = "\x01" + lines[i].body;  // no body can equal a marker
+    std::size_t marker = SIZE_MAX;
     for (std::size_t m = 0; m < marks.size(); ++m) {
-      if (marks[m] == i) token = "\x02" + std::to_string(m);
+      if (marks[m] == i) marker = m;
     }
-    out.push_back({token, lines[i].end});
+    out.push_back({&lines[i], marker});
   }
   return out;
 }
@@ -130,13 +138,22 @@ Names Names_To_Read(const std::vector<RefLine>& lines, std::string_view bytes, s
   return names;
 }
 
-void Check_Reads(const std::string& text, const Reader& read, std::size_t most_names) {
-  const auto lines = Ref_Lines(text);
-  for (const auto& name : Names_To_Read(lines, text, most_names)) {
-    const std::string& section = name.first;
-    const std::string& key = name.second;
+RefText Ref_Text(std::string_view text, std::size_t most_names) {
+  RefText ref;
+  ref.lines = Ref_Lines(text);
+  ref.names = Names_To_Read(ref.lines, text, most_names);
+  ref.values.reserve(ref.names.size());
+  for (const auto& [section, key] : ref.names)
+    ref.values.push_back(Ref_Value(ref.lines, section, key));
+  return ref;
+}
+
+void Check_Reads(const RefText& text, const Reader& read) {
+  for (std::size_t n = 0; n < text.names.size(); ++n) {
+    const std::string& section = text.names[n].first;
+    const std::string& key = text.names[n].second;
+    const std::string& want = text.values[n];
     const std::string got = read(section, key);
-    const std::string want = Ref_Value(lines, section, key);
     const auto where = [&] { return "[" + Quoted(section) + "] " + Quoted(key); };
     Check(got == want, [&] {
       return "read " + where() + " gave " + Quoted(got) + ", expected " + Quoted(want);
@@ -152,10 +169,10 @@ std::vector<Saved> Dialog_Save(std::string_view bytes) {
           {Side_Section, Side_Key, std::string(1, static_cast<char>('0' + first / 5 % 2))}};
 }
 
-void Check_Saved_Text(const std::string& before, const std::string& after,
-                      const std::vector<Saved>& values, std::size_t most_names) {
-  const auto old_lines = Ref_Lines(before);
-  const auto new_lines = Ref_Lines(after);
+void Check_Saved_Text(const RefText& before, const RefText& after,
+                      const std::vector<Saved>& values) {
+  const auto& old_lines = before.lines;
+  const auto& new_lines = after.lines;
   std::vector<std::size_t> old_marks;
   std::vector<std::size_t> new_marks;
   std::vector<std::size_t> added;
@@ -180,26 +197,24 @@ void Check_Saved_Text(const std::string& before, const std::string& after,
   for (std::size_t i = 0; i < old_marked.size(); ++i) {
     const Marked& o = old_marked[i];
     const Marked& n = new_marked[i];
-    Check(o.token == n.token, [&] {
-      return "line " + Quoted(o.token.substr(1)) + " became " + Quoted(n.token.substr(1));
-    });
+    Check(o == n, [&] { return "line " + o.Shown() + " became " + n.Shown(); });
     // Only a last line without a line end may gain one, when the save adds lines after it.
-    const bool gained_end = i + 1 == old_marked.size() && o.end.empty();
-    Check(o.end == n.end || gained_end, [&] {
-      return "the line end of " + Quoted(o.token.substr(1)) + " changed from " + Quoted(o.end) +
-             " to " + Quoted(n.end);
+    const bool gained_end = i + 1 == old_marked.size() && o.line->end.empty();
+    Check(o.line->end == n.line->end || gained_end, [&] {
+      return "the line end of " + o.Shown() + " changed from " + Quoted(o.line->end) + " to " +
+             Quoted(n.line->end);
     });
   }
 
   // Every other key reads as before.
-  for (const auto& name : Names_To_Read(old_lines, before, most_names)) {
-    const std::string& section = name.first;
-    const std::string& key = name.second;
-    const bool saved_key = std::any_of(values.begin(), values.end(), [&name](const Saved& v) {
-      return Ref_Same_Name(name.first, v.section) && Ref_Same_Name(name.second, v.key);
+  for (std::size_t n = 0; n < before.names.size(); ++n) {
+    const std::string& section = before.names[n].first;
+    const std::string& key = before.names[n].second;
+    const bool saved_key = std::any_of(values.begin(), values.end(), [&](const Saved& v) {
+      return Ref_Same_Name(section, v.section) && Ref_Same_Name(key, v.key);
     });
     if (saved_key) continue;
-    Check(Ref_Value(new_lines, section, key) == Ref_Value(old_lines, section, key),
+    Check(Ref_Value(new_lines, section, key) == before.values[n],
           [&] { return "saving changed [" + Quoted(section) + "] " + Quoted(key); });
   }
 }

@@ -38,11 +38,21 @@ Names Names_To_Read(const std::vector<RefLine>& lines, std::string_view bytes, s
 inline constexpr std::size_t File_Names = 6;
 inline constexpr std::size_t Text_Names = 2;
 
+// A text as the reference reader sees it, worked out once for all the checks of one input: its
+// lines, the names to read in it and the value the reference finds for each of them.
+struct RefText {
+  std::vector<RefLine> lines;
+  Names names;
+  std::vector<std::string> values;  // one for each of names, in the same order
+};
+
+RefText Ref_Text(std::string_view text, std::size_t most_names);
+
 // A read of a value as the store answers it: section and key in, the value or the empty text out.
 using Reader = std::function<std::string(const std::string& section, const std::string& key)>;
 
 // Every read of the names in text gives what the reference reader finds, whatever the letter case.
-void Check_Reads(const std::string& text, const Reader& read, std::size_t most_names);
+void Check_Reads(const RefText& text, const Reader& read);
 
 // One value a save stores.
 struct Saved {
@@ -57,5 +67,5 @@ std::vector<Saved> Dialog_Save(std::string_view bytes);
 // The text after saving values (in that order) into before: each saved key sits where it stood,
 // with its spelling up to the value kept, or is added to its section or in a new section at the
 // end; every other line and line end stands as it was; every other key reads as before.
-void Check_Saved_Text(const std::string& before, const std::string& after,
-                      const std::vector<Saved>& values, std::size_t most_names);
+void Check_Saved_Text(const RefText& before, const RefText& after,
+                      const std::vector<Saved>& values);

@@ -24,22 +24,19 @@ std::string Profile_Value(const IniText& ini, const std::string& section, const 
 }
 
 // The text as read, written out unchanged, and every read as the reference reader finds it.
-void Check_Text_Reads(const IniText& ini, const std::string& text) {
+void Check_Text_Reads(const IniText& ini, const std::string& text, const RefText& ref) {
   Check(ini.Text() == text, [&] { return "reading the text and writing it out again changed it"; });
-  Check_Reads(
-      text,
-      [&](const std::string& section, const std::string& key) {
-        return Profile_Value(ini, section, key);
-      },
-      Text_Names);
+  Check_Reads(ref, [&](const std::string& section, const std::string& key) {
+    return Profile_Value(ini, section, key);
+  });
 }
 
 // Besides the dialog's two values, one value saved under the first key the text already holds
 // (when that is neither of the dialog's), so that replacing in place is tried on any spelling.
-std::optional<Saved> Existing_Key_Save(const std::string& text, const std::vector<Saved>& dialog) {
-  const auto lines = Ref_Lines(text);
+std::optional<Saved> Existing_Key_Save(const std::string& text, const RefText& ref,
+                                       const std::vector<Saved>& dialog) {
   std::optional<std::string_view> section;
-  for (const RefLine& line : lines) {
+  for (const RefLine& line : ref.lines) {
     if (const auto name = Ref_Section(line.body)) {
       section = name;
       continue;
@@ -57,10 +54,10 @@ std::optional<Saved> Existing_Key_Save(const std::string& text, const std::vecto
 
 // The saved values read back and every other line kept. Reads of the saved text as a whole are
 // left to the inputs to come: every such text is one input away.
-void Check_Text_Save(IniText ini, const std::string& text) {
+void Check_Text_Save(IniText ini, const std::string& text, const RefText& ref) {
   std::vector<Saved> values;
   const std::vector<Saved> dialog = Dialog_Save(text);
-  if (const auto existing = Existing_Key_Save(text, dialog)) values.push_back(*existing);
+  if (const auto existing = Existing_Key_Save(text, ref, dialog)) values.push_back(*existing);
   values.insert(values.end(), dialog.begin(), dialog.end());
 
   for (const Saved& v : values) ini.Set_Value(v.section, v.key, v.value);
@@ -73,7 +70,8 @@ void Check_Text_Save(IniText ini, const std::string& text) {
     });
   }
   Check(again.Text() == saved, [&] { return "the saved text does not read back as written"; });
-  Check_Saved_Text(text, saved, values, Text_Names);
+  // No name of the saved text is read here, only its lines are compared.
+  Check_Saved_Text(ref, Ref_Text(saved, 0), values);
 }
 
 }  // namespace
@@ -81,7 +79,9 @@ void Check_Text_Save(IniText ini, const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const IniText ini(text);
-  Check_Text_Reads(ini, text);
-  Check_Text_Save(ini, text);
+  // The reference reads the input once, for every check below.
+  const RefText ref = Ref_Text(text, Text_Names);
+  Check_Text_Reads(ini, text, ref);
+  Check_Text_Save(ini, text, ref);
   return 0;
 }

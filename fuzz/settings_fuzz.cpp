@@ -77,7 +77,7 @@ std::int16_t Expected(const std::string& text, std::int16_t low, std::int16_t hi
   return n && *n >= low && *n <= high ? *n : fallback;
 }
 
-void Check_Start_Up(const std::string& bytes) {
+void Check_Start_Up(const std::string& bytes, const RefText& ref) {
   const StartUp s = Run_Start_Up();
   const fs::path file = Folder().path / Ini_Name;
   Check(s.t.Ini_File == file.string(),
@@ -89,9 +89,8 @@ void Check_Start_Up(const std::string& bytes) {
   Check(s.t.Com_Turn == s.t.Kousyu, [&] { return "Com_Turn differs from Kousyu"; });
   Check(Read_Bytes(file) == bytes, [&] { return "start-up rewrote an existing settings file"; });
 
-  const auto lines = Ref_Lines(bytes);
-  const std::string level = Ref_Value(lines, Level_Section, Level_Key);
-  const std::string side = Ref_Value(lines, Side_Section, Side_Key);
+  const std::string level = Ref_Value(ref.lines, Level_Section, Level_Key);
+  const std::string side = Ref_Value(ref.lines, Side_Section, Side_Key);
   Check(s.com_name == "COM-LV" + level,
         [&] { return "name label " + Quoted(s.com_name) + " for level text " + Quoted(level); });
   Check(s.t.Com_Level == Expected(level, 1, 5, 3), [&] {
@@ -102,19 +101,16 @@ void Check_Start_Up(const std::string& bytes) {
 }
 
 // Every read agrees with the fuzzer's own reading, ignores letter case and leaves the file alone.
-void Check_File_Reads(const std::string& path, const std::string& bytes) {
-  Check_Reads(
-      bytes,
-      [&](const std::string& section, const std::string& key) {
-        return Get_Ini(path, section, key);
-      },
-      File_Names);
+void Check_File_Reads(const std::string& path, const std::string& bytes, const RefText& ref) {
+  Check_Reads(ref, [&](const std::string& section, const std::string& key) {
+    return Get_Ini(path, section, key);
+  });
   Check(Read_Bytes(path) == bytes, [&] { return "Get_Ini changed the file"; });
 }
 
 // The save of the settings dialog: the level, then the side, then both read back and every other
 // line kept. The store reads any bytes of a regular file as text, so every input is written.
-void Check_Save(const std::string& path, const std::string& bytes) {
+void Check_Save(const std::string& path, const std::string& bytes, const RefText& ref) {
   const std::vector<Saved> values = Dialog_Save(bytes);
   for (const Saved& v : values) Put_Ini(path, v.section, v.key, v.value);
 
@@ -127,8 +123,9 @@ void Check_Save(const std::string& path, const std::string& bytes) {
       return v.section + "/" + v.key + " reads " + Quoted(got) + " after saving " + Quoted(v.value);
     });
   }
-  Check_Saved_Text(bytes, saved, values, File_Names);
-  Check_File_Reads(path, saved);
+  const RefText saved_ref = Ref_Text(saved, File_Names);
+  Check_Saved_Text(ref, saved_ref, values);
+  Check_File_Reads(path, saved, saved_ref);
 
   // The next start reads the saved values back.
   const StartUp next = Run_Start_Up();
@@ -150,8 +147,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path file = Folder().path / Ini_Name;
   Write_Bytes(file, bytes);
 
-  Check_Start_Up(bytes);
-  Check_File_Reads(file.string(), bytes);
-  Check_Save(file.string(), bytes);
+  // The reference reads the input once, for every check below.
+  const RefText ref = Ref_Text(bytes, File_Names);
+  Check_Start_Up(bytes, ref);
+  Check_File_Reads(file.string(), bytes, ref);
+  Check_Save(file.string(), bytes, ref);
   return 0;
 }

@@ -368,7 +368,28 @@ start_game() {
     note "Alt+S did nothing: the table window did not have the keyboard focus"
     return 0
   fi
-  fail "the start button ($via) did not start a game within 2 s"
+  # What the table shows then, and whether a second start the other way gets through, tell a
+  # lost key or click from a table that cannot start, or from a waiting text learned wrong.
+  snapshot no-start
+  local prompt="after an abort" buttons second=click after
+  [ "$(prompt_digest)" = "$wait_a" ] && prompt="after the start-up"
+  read_buttons
+  buttons=$BUTTONS
+  [ $via = click ] && second=alt+s
+  if [ $second = alt+s ]; then
+    access_key s
+  else
+    somewhere_in restart
+    press_client "$PX" "$PY" 1
+  fi
+  for ((i = 0; i < 40; i++)); do
+    is_waiting_prompt || break
+    sleep 0.05
+  done
+  after="a second start by $second did not start one either"
+  ((i < 40)) && after="a second start by $second then did"
+  fail "the start button ($via) did not start a game within 2 s (the prompt as" \
+    "$prompt, buttons $buttons, picture no-start.png; $after)"
 }
 
 # The close box, at any moment, the computer's turn included: the program ends at once.
