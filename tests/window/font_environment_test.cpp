@@ -20,11 +20,11 @@
 #include "game/game.h"
 #include "game/module1.h"
 #include "platform/qt_platform.h"
-#include "window/frm_main.h"
-#include "window/frm_option.h"
-#include "window/frm_version.h"
-#include "window/japanese_fonts.h"
-#include "window/japanese_ui_font.h"
+#include "window/dialogs/frm_option.h"
+#include "window/dialogs/frm_version.h"
+#include "window/look/japanese_fonts.h"
+#include "window/look/japanese_ui_font.h"
+#include "window/table/frm_main.h"
 
 namespace {
 

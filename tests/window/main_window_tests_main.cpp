@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "window/japanese_ui_font.h"
+#include "window/look/japanese_ui_font.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
