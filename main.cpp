@@ -1,4 +1,4 @@
 // Pairmind: Concentration against the computer.
-#include "window/run_program.h"
+#include "window/table/run_program.h"
 
 int main(int argc, char** argv) { return Run_Program(argc, argv); }

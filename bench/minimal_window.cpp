@@ -12,7 +12,7 @@
 
 #include "bench/minimal_window.h"
 #include "game/prompts.h"
-#include "window/japanese_fonts.h"
+#include "window/look/japanese_fonts.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "game/prompts.h"
 #include "platform/qt_platform.h"
 #include "platform/qt_translation.h"
-#include "window/frm_main.h"
-#include "window/japanese_ui_font.h"
+#include "window/look/japanese_ui_font.h"
+#include "window/table/frm_main.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "window/card_painter.h"
-#include "window/picture_surface.h"
+#include "window/drawing/card_painter.h"
+#include "window/drawing/picture_surface.h"
 
 namespace {
 

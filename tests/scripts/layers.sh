@@ -2,7 +2,8 @@
 # The direction of the layers in the sources under ROOT: the rules (game/) and the settings file
 # (settings/) include no Qt header and nothing of the windows; the rules take from platform/
 # only its interface, and the settings file takes nothing from the other folders. The pictures
-# (assets/) take from the other folders only the board's geometry.
+# (assets/) take from the other folders only the board's geometry. The window's rooms (window/*/)
+# take only from the rooms below them.
 # Usage: layers.sh ROOT. Prints each include that breaks the direction and fails if there is one.
 set -euo pipefail
 root=$1
@@ -35,5 +36,23 @@ report "$(offending settings '"(window|assets|tests|game|platform)/')" \
 report "$(offending assets '"(window|tests|settings|platform)/')" "the pictures reach up"
 report "$(offending assets '"game/' | grep -v '"game/board_geometry\.h"' || true)" \
   "the pictures take only the board's geometry"
+
+# The window's rooms, each with the rooms below it that it may take from; the table window on top
+# takes from them all, and no room takes from the tests.
+rooms=(
+  look ''
+  drawing 'look'
+  input 'drawing|look'
+  access 'input|drawing|look'
+  dialogs 'drawing|look'
+  table 'access|dialogs|input|drawing|look'
+)
+for ((i = 0; i < ${#rooms[@]}; i += 2)); do
+  room=${rooms[i]} below=${rooms[i + 1]}
+  shown=${below//|/, }
+  report "$(offending "window/$room" '"window/' | grep -vE "\"window/($room${below:+|$below})/" || true)" \
+    "the window's $room room takes only from ${shown:-no other room}"
+done
+report "$(offending window '"tests/')" "the window reaches into the tests"
 
 exit "$found"

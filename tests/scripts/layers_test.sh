@@ -15,26 +15,46 @@ cases=(
   game/game.h '#include "platform/platform.h"' pass
   game/startup.cpp '#include "settings/ini_file.h"' pass
   settings/ini_file.cpp '#include "settings/text_file.h"' pass
-  window/frm_main.h '#include <QWidget>' pass
-  window/frm_main.cpp '#include "game/game.h"' pass
+  window/table/frm_main.h '#include <QWidget>' pass
+  window/table/frm_main.cpp '#include "game/game.h"' pass
+  window/table/frm_main.h '#include "window/access/board_access.h"' pass
+  window/table/run_program.cpp '#include "window/look/japanese_ui_font.h"' pass
+  window/access/board_access.h '#include "window/input/board_keys.h"' pass
+  window/access/board_accessible.cpp '#include "window/drawing/board_cells.h"' pass
+  window/input/focus_cursor.cpp '#include "window/look/window_colours.h"' pass
+  window/dialogs/frm_version.cpp '#include "window/drawing/resource_picture.h"' pass
+  window/drawing/card_painter.cpp '#include "window/look/window_colours.h"' pass
+  window/look/push_button.cpp '#include "window/look/push_button.h"' pass
   assets/draw/card_geometry.h '#include "game/board_geometry.h"' pass
   assets/draw/card_face.cpp '#include "draw/card_geometry.h"' pass
   game/deal.cpp '#include <QString>' fail
   game/deal.h '#include <QtCore/QObject>' fail
   game/deal.cpp '#include <qglobal.h>' fail
   game/deal.cpp '  #  include <QList>' fail
-  game/turn_control.cpp '#include "window/frm_main.h"' fail
+  game/turn_control.cpp '#include "window/table/frm_main.h"' fail
   game/capture.cpp '#include "assets/asset_paths.h"' fail
   game/computer.cpp '#include "tests/support/headless.h"' fail
   game/startup.cpp '#include "platform/qt_platform.h"' fail
   settings/ini_file.cpp '#include <QFile>' fail
   settings/init_ini.cpp '#include "platform/platform.h"' fail
   settings/init_ini.cpp '#include "game/module1.h"' fail
-  settings/text_file.cpp '#include "window/frm_option.h"' fail
+  settings/text_file.cpp '#include "window/dialogs/frm_option.h"' fail
   assets/draw/card_sheet.cpp '#include "game/game.h"' fail
   assets/draw/card_geometry.h '#include "game/board_geometry.hpp"' fail
-  assets/draw/card_face.cpp '#include "window/card_painter.h"' fail
+  assets/draw/card_face.cpp '#include "window/drawing/card_painter.h"' fail
   assets/asset_paths.cpp '#include "platform/platform.h"' fail
+  window/look/push_button.cpp '#include "window/table/frm_main.h"' fail
+  window/look/label_factory.cpp '#include "window/drawing/picture_surface.h"' fail
+  window/drawing/card_painter.cpp '#include "window/input/focus_cursor.h"' fail
+  window/input/board_keys.cpp '#include "window/access/card_names.h"' fail
+  window/input/board_press.cpp '#include "window/dialogs/frm_option.h"' fail
+  window/access/board_access.cpp '#include "window/table/frm_main.h"' fail
+  window/access/table_speech.cpp '#include "window/dialogs/frm_option.h"' fail
+  window/dialogs/frm_option.cpp '#include "window/access/card_names.h"' fail
+  window/dialogs/frm_version.cpp '#include "window/input/board_press.h"' fail
+  window/table/frm_main.cpp '#include "window/frm_main.h"' fail
+  window/table/frm_main.cpp '#include "window/lookalike/fonts.h"' fail
+  window/table/frm_main.cpp '#include "tests/support/headless.h"' fail
 )
 for ((i = 0; i < ${#cases[@]}; i += 3)); do
   file=${cases[i]} line=${cases[i + 1]} expected=${cases[i + 2]}

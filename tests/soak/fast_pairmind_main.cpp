@@ -1,7 +1,7 @@
 // The soak's build of the game: the program's own start, with every pause cut to a twentieth, so
 // that whole games under real X input take seconds instead of minutes. The factor is fixed here,
 // in this build only; the shipped program has no way to change it.
-#include "window/run_program.h"
+#include "window/table/run_program.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "game/board_geometry.h"
-#include "window/card_painter.h"
-#include "window/picture_surface.h"
+#include "window/drawing/card_painter.h"
+#include "window/drawing/picture_surface.h"
 
 class BoardFixture : public testing::Test {
  protected:

@@ -10,7 +10,7 @@
 
 #include "game/board_geometry.h"
 #include "tests/window/main_window_fixture.h"
-#include "window/picture_surface.h"
+#include "window/drawing/picture_surface.h"
 
 class BoardKeysTest : public MainWindowTest {
  protected:

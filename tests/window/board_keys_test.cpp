@@ -250,40 +250,4 @@ TEST_F(BoardKeysTest, KeysWhileAPairIsTakenAreDropped) {
   EXPECT_EQ(Focus(), &Board());
 }
 
-// A whole game from the keyboard: Space on the start button, Tab to the board, arrows and
-// Space for every card and every look, the computer's turns in between.
-TEST_F(BoardKeysTest, WholeGamePlayedByKeysAlone) {
-  platform.answers.push_back(Answer::Yes);  // play again
-  int pairs_when_asked = -1;
-  platform.on_ask = [&] { pairs_when_asked = tables.Point(0) + tables.Point(1); };
-  ASSERT_EQ(Focus(), &Button("Cmd_Restart"));
-  Key(Qt::Key_Space);
-  ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), "ゲーム中止(&S)");
-  Tab_To_Board();
-  int computer_turns = 0;
-  int tries = 0;
-  for (int steps = 0; steps < 300 && window.Get_Caption(Element::Cmd_Restart) != Caption_Start;
-       ++steps) {
-    ASSERT_EQ(Focus(), &Board()) << "the focus did not come back to the board";
-    if (tables.Turn_Step == 0) {
-      computer_turns += tables.Com_Turn == 0;
-      Key(Qt::Key_Space);
-      continue;
-    }
-    // Every third try misses while it can.
-    const bool miss = tries++ % 3 == 2 && 52 - Count_State(2) > 2;
-    const auto [a, b] = Two_Face_Down(!miss);
-    ASSERT_NO_FATAL_FAILURE(Press_Key_At(a));
-    ASSERT_NO_FATAL_FAILURE(Press_Key_At(b));
-  }
-  ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), Caption_Start)
-      << "the game did not end: step " << tables.Turn_Step << " com " << tables.Com_Turn
-      << " points " << tables.Point(0) << ":" << tables.Point(1);
-  EXPECT_GT(computer_turns, 0);
-  ASSERT_EQ(platform.questions.size(), 1u);
-  EXPECT_EQ(platform.questions[0].title, "終了");
-  EXPECT_EQ(pairs_when_asked, 26);
-  EXPECT_EQ(window.Get_Caption(Element::Lbl_Msg), Prompt_Waiting);
-}
-
 }  // namespace

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/board_geometry.h"
-#include "window/board_press.h"
+#include "window/input/board_press.h"
 
 namespace {
 

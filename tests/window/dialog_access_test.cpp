@@ -15,8 +15,8 @@
 #include "tests/window/dialog_test_tools.h"
 
 #include "tests/window/option_dialog_fixture.h"
-#include "window/frm_option.h"
-#include "window/frm_version.h"
+#include "window/dialogs/frm_option.h"
+#include "window/dialogs/frm_version.h"
 
 namespace {
 

@@ -20,11 +20,10 @@
 #include "game/game.h"
 #include "game/module1.h"
 #include "platform/qt_platform.h"
-#include "window/frm_main.h"
-#include "window/frm_option.h"
-#include "window/frm_version.h"
-#include "window/japanese_fonts.h"
-#include "window/japanese_ui_font.h"
+#include "window/dialogs/frm_option.h"
+#include "window/dialogs/frm_version.h"
+#include "window/look/japanese_fonts.h"
+#include "window/table/frm_main.h"
 
 namespace {
 
@@ -136,11 +135,3 @@ TEST(FontEnvironment, EveryFixedCaptionOfTheThreeWindowsFitsItsControl) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
-  QApplication app(argc, argv);
-  Use_Japanese_Ui_Font();
-  return RUN_ALL_TESTS();
-}

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "tests/window/main_window_fixture.h"
-#include "window/frm_option.h"
-#include "window/frm_version.h"
+#include "window/dialogs/frm_option.h"
+#include "window/dialogs/frm_version.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The settings dialog: its layout, loading the current values, clicks, Save, Cancel and keys.
-#include "window/frm_option.h"
+#include "window/dialogs/frm_option.h"
 
 #include <gtest/gtest.h>
 

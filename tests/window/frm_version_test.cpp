@@ -1,5 +1,5 @@
 // The About box: its layout and colours, its one way to close, its focus and placement.
-#include "window/frm_version.h"
+#include "window/dialogs/frm_version.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Which installed family stands in for each of the two Japanese faces the windows ask for.
-#include "window/japanese_fonts.h"
+#include "window/look/japanese_fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "game/module1.h"
 #include "game/prompts.h"
 #include "tests/window/window_test_platform.h"
-#include "window/frm_main.h"
+#include "window/table/frm_main.h"
 
 class MainWindowTest : public testing::Test {
  protected:

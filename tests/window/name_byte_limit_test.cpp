@@ -7,8 +7,8 @@
 
 #include "tests/window/dialog_test_tools.h"
 #include "tests/window/option_dialog_fixture.h"
-#include "window/frm_option.h"
-#include "window/name_byte_limit.h"
+#include "window/dialogs/frm_option.h"
+#include "window/dialogs/name_byte_limit.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "board_pixels.h"
-#include "window/picture_surface.h"
+#include "window/drawing/picture_surface.h"
 
 namespace {
 

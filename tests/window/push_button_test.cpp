@@ -1,6 +1,6 @@
 // The windows' push buttons: an access key clicks at once, and only while the button is enabled;
 // a screen reader's press clicks at the end of its animation, only if the button still takes it.
-#include "window/push_button.h"
+#include "window/look/push_button.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 
 #include "game/module1.h"
 #include "tests/window/window_test_platform.h"
-#include "window/frm_main.h"
+#include "window/table/frm_main.h"
 
 namespace {
 

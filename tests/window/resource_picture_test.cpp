@@ -1,6 +1,6 @@
 // The program's pictures read with Qt's reader for their format alone: the pixels Qt reads with
 // its detection, and a damaged picture refused, stopping the program with its name.
-#include "window/resource_picture.h"
+#include "window/drawing/resource_picture.h"
 
 #include <gtest/gtest.h>
 

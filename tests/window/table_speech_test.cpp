@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/window/board_keys_fixture.h"
-#include "window/card_names.h"
+#include "window/access/card_names.h"
 
 namespace {
 

@@ -1,64 +1,85 @@
-// A whole game played through the real window and the real Qt platform, pauses shortened: the
-// player presses cells with the mouse, misses now and then, and the computer plays its turns.
-#include <map>
-#include <vector>
+// Whole games played through the real window and the real Qt platform, pauses shortened, by the
+// tests' one player, on each way a player presses a cell: the mouse, the keys, a screen reader.
+// The player takes pairs, gives the computer its turns, and the game runs to its end.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <string>
+#include <utility>
 
-#include "tests/window/main_window_fixture.h"
+#include "game/board_geometry.h"
+#include "tests/support/player_bot.h"
+#include "tests/window/board_keys_fixture.h"
 
 namespace {
 
-class WholeGameTest : public MainWindowTest {
- protected:
-  int Rank(int x, int y) const { return (tables.Card_Table(x, y) - 1) % 13 + 1; }
+enum class Way { Mouse, Keys, Screen_Reader };
 
-  // The face-down cells, each listed with the face-down cells of the same rank.
-  std::map<int, std::vector<QPoint>> Face_Down_By_Rank() const {
-    std::map<int, std::vector<QPoint>> cells;
-    for (int y = 1; y <= 4; ++y) {
-      for (int x = 1; x <= 13; ++x) {
-        if (tables.Card_State(x, y) == 0) cells[Rank(x, y)].push_back({x, y});
-      }
+class WholeGameTest : public BoardKeysTest, public testing::WithParamInterface<Way> {
+ protected:
+  // The game started as a player on this way starts it: from the keyboard, Space on the start
+  // button, which has the focus, then Tab to the board.
+  void Start_On_The_Way() {
+    if (GetParam() != Way::Keys) {
+      Start_Game();
+      return;
     }
-    return cells;
+    ASSERT_EQ(Focus(), &Button("Cmd_Restart"));
+    Key(Qt::Key_Space);
+    ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), "ゲーム中止(&S)");
+    Tab_To_Board();
   }
 
-  // One try: a pair when one is left face down, except every third try, which misses.
-  void Try_Once(int tries) {
-    const auto cells = Face_Down_By_Rank();
-    std::vector<QPoint> pair, miss;
-    for (const auto& [rank, list] : cells) {
-      if (list.size() >= 2 && pair.empty()) pair = {list[0], list[1]};
-      if (miss.size() < 2) miss.push_back(list[0]);
+  // The cell pressed as a player on this way presses it.
+  void Press_On_The_Way(std::pair<int, int> cell) {
+    const auto [x, y] = cell;
+    ASSERT_TRUE(Board().isEnabled()) << "the board is off while the player is to press";
+    switch (GetParam()) {
+      case Way::Mouse:
+        Press_Board(Cell_Centre(x, y));
+        break;
+      case Way::Keys:
+        ASSERT_EQ(Focus(), &Board()) << "the focus did not come back to the board";
+        Press_Key_At({x, y});
+        break;
+      case Way::Screen_Reader: {
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&Board());
+        ASSERT_NE(board, nullptr);
+        QAccessibleInterface* cell_iface = board->child(Cell_Index(x, y));
+        ASSERT_NE(cell_iface, nullptr);
+        cell_iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+        break;
+      }
     }
-    const bool can_miss = miss.size() == 2;
-    const std::vector<QPoint>& two = (tries % 3 == 2 && can_miss) || pair.empty() ? miss : pair;
-    for (QPoint cell : two) Press_Board(Cell_Centre(cell.x(), cell.y()));
   }
 };
 
-TEST_F(WholeGameTest, GameRunsToItsEndAndTheTableWaitsForTheNext) {
+TEST_P(WholeGameTest, GameRunsToItsEndAndTheTableWaitsForTheNext) {
   int pairs_when_asked = -1;
+  int points_when_asked = -1;
   bool board_bare_when_asked = false;
   platform.on_ask = [&] {
     pairs_when_asked = std::stoi(window.Get_Caption(Element::Lbl_Point_0)) +
                        std::stoi(window.Get_Caption(Element::Lbl_Point_1));
+    points_when_asked = tables.Point(0) + tables.Point(1);
     const QImage board = Drawn_Board();
     board_bare_when_asked = board.pixelColor(25, 38) == QColor(0, 255, 0) &&
                             board.pixelColor(637, 265) == QColor(0, 255, 0);
   };
   platform.answers.push_back(Answer::Yes);  // play again
-  Start_Game();
+  ASSERT_NO_FATAL_FAILURE(Start_On_The_Way());
   int computer_turns = 0;
-  int tries = 0;
-  for (int presses = 0; presses < 400 && window.Get_Caption(Element::Cmd_Restart) != Caption_Start;
-       ++presses) {
-    ASSERT_TRUE(Board().isEnabled()) << "the board is off while the player is to press";
-    if (tables.Turn_Step == 0) {
-      computer_turns += tables.Com_Turn == 0;
-      Press_Board(Cell_Centre(1, 1));  // the click after a miss: the computer's turn follows
-      continue;
+  for (int press = 0; press < 400 && window.Get_Caption(Element::Cmd_Restart) != Caption_Start;
+       ++press) {
+    // The click after a miss: the computer's turn follows.
+    const bool in_a_try = tables.Turn_Step != 0;
+    computer_turns += !in_a_try && tables.Com_Turn == 0;
+    const auto [x, y] = Next_Press(tables, Aim::Win, press);
+    ASSERT_NO_FATAL_FAILURE(Press_On_The_Way({x, y}));
+    // A card of the player's try is the one pressed, turned up and left so until the next click.
+    if (in_a_try && window.Get_Caption(Element::Cmd_Restart) != Caption_Start) {
+      ASSERT_NE(tables.Card_State(x, y), 0) << "the press did not turn cell " << x << "," << y;
     }
-    Try_Once(tries++);
   }
   ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), Caption_Start)
       << "the game did not end: step " << tables.Turn_Step << " com " << tables.Com_Turn
@@ -68,6 +89,7 @@ TEST_F(WholeGameTest, GameRunsToItsEndAndTheTableWaitsForTheNext) {
   ASSERT_EQ(platform.questions.size(), 1u);
   EXPECT_EQ(platform.questions[0].title, "終了");
   EXPECT_EQ(pairs_when_asked, 26);
+  EXPECT_EQ(points_when_asked, 26);
   EXPECT_TRUE(board_bare_when_asked);
   // Waiting for the next game: a fresh deal face down, counters back at 0, piles empty.
   EXPECT_EQ(window.Get_Caption(Element::Lbl_Msg), Prompt_Waiting);
@@ -76,5 +98,20 @@ TEST_F(WholeGameTest, GameRunsToItsEndAndTheTableWaitsForTheNext) {
   EXPECT_TRUE(Button("Cmd_Setup").isEnabled());
   EXPECT_NE(Drawn_Board().pixelColor(25, 38), QColor(0, 255, 0));
 }
+
+std::string Way_Name(const testing::TestParamInfo<Way>& row) {
+  switch (row.param) {
+    case Way::Mouse:
+      return "Mouse";
+    case Way::Keys:
+      return "Keys";
+    case Way::Screen_Reader:
+      return "ScreenReader";
+  }
+  return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WholeGameTest,
+                         testing::Values(Way::Mouse, Way::Keys, Way::Screen_Reader), Way_Name);
 
 }  // namespace

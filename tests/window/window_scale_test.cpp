@@ -9,7 +9,7 @@
 #include "assets/asset_paths.h"
 #include "tests/window/board_pixels.h"
 #include "tests/window/main_window_fixture.h"
-#include "window/frm_version.h"
+#include "window/dialogs/frm_version.h"
 
 namespace {
 

@@ -1,0 +1,233 @@
+// The settings dialog: the player's name, the computer's level and the side that opens a game.
+#include "window/dialogs/frm_option.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <string>
+
+#include "game/prompts.h"
+#include "window/dialogs/centre_on_owner.h"
+#include "window/dialogs/name_byte_limit.h"
+#include "window/look/japanese_fonts.h"
+#include "window/look/label_factory.h"
+#include "window/look/push_button.h"
+#include "window/look/window_colours.h"
+
+namespace {
+
+constexpr char Label1_Text[] = "プレイヤーの名前（最大８バイト）";
+constexpr char Label2_Text[] = "コンピュータレベル";
+constexpr char Label3_Text[] = "先攻・後攻 選択（プレイヤー）";
+constexpr char Save_Text[] = "保存";
+constexpr char Cancel_Text[] = "キャンセル";
+// What a screen reader calls the dialog; the window itself has no caption to offer.
+constexpr char Dialog_Name[] = "設定";
+constexpr const char* Level_Texts[] = {nullptr,
+                                       "Level 1-記憶力　5%",
+                                       "Level 2-記憶力　25%",
+                                       "Level 3-記憶力　50%",
+                                       "Level 4-記憶力　75%",
+                                       "Level 5-記憶力　99%"};
+constexpr const char* Side_Texts[] = {"先攻", "後攻"};
+
+constexpr int Client_Width = 219;
+constexpr int Client_Height = 296;
+constexpr int Border_Width = 1;  // the fixed single border, drawn by the dialog around its client
+constexpr int Name_Max_Bytes = 8;
+constexpr int First_Level = 1;
+constexpr int Last_Level = 5;
+// The buttons selected before load: they stay selected when the tables hold a value no button
+// stands for.
+constexpr int Preset_Level = 3;
+constexpr int Preset_Side = 0;
+
+const QColor& Ground_Colour = Pale_Cyan;
+const QColor& Border_Colour = Black;
+
+QLabel* Make_Heading(QWidget* parent, const char* name, const char* text, QRect place) {
+  return Make_Label(parent, name, text, place,
+                    {Japanese_Font(Ms_PGothic, 9, true, false), Qt::AlignLeft | Qt::AlignTop});
+}
+
+QFrame* Make_Frame(QWidget* parent, const char* name, QRect place) {
+  auto* frame = new QFrame(parent);
+  frame->setObjectName(QString::fromLatin1(name));
+  frame->setFrameShape(QFrame::NoFrame);
+  frame->setAutoFillBackground(true);
+  frame->setGeometry(place);
+  return frame;
+}
+
+// Tab enters an option group at its selected button and leaves it at the next control, as a
+// group of option buttons does on Windows; the arrow keys move within the group. Only the
+// selected button takes focus from Tab.
+void Tab_To_Selected_Only(QButtonGroup& group) {
+  for (QAbstractButton* button : group.buttons()) {
+    button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    QObject::connect(button, &QAbstractButton::toggled, button, [button](bool checked) {
+      button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+  }
+}
+
+QRadioButton* Make_Option(QWidget* frame, QButtonGroup* group, QString name, const char* text,
+                          int index, QRect place) {
+  auto* button = new QRadioButton(QString::fromUtf8(text), frame);
+  button->setObjectName(name);
+  // A button fills with its button colour by default; these take the dialog's ground.
+  button->setBackgroundRole(QPalette::Window);
+  button->setAutoFillBackground(true);
+  button->setGeometry(place);
+  group->addButton(button, index);
+  return button;
+}
+
+}  // namespace
+
+frm_Option::frm_Option(SettingsRules& rules, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), rules_(rules) {
+  setObjectName(QStringLiteral("frm_Option"));
+  QPalette ground = palette();
+  ground.setColor(QPalette::Window, Ground_Colour);
+  setPalette(ground);
+  setFont(Japanese_Font(Ms_PGothic, 9, false, false));
+  setFixedSize(Client_Width + 2 * Border_Width, Client_Height + 2 * Border_Width);
+
+  Build_Controls();
+  Set_Tab_Order();
+  Set_Accessible_Names();
+  Form_Load();
+  Tab_To_Selected_Only(*levels_);
+  Tab_To_Selected_Only(*sides_);
+  Txt_PlayerName->setFocus();
+}
+
+void frm_Option::Build_Controls() {
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("client"));
+  client_->setAutoFillBackground(true);
+  client_->setGeometry(Border_Width, Border_Width, Client_Width, Client_Height);
+
+  Make_Heading(client_, "Label1", Label1_Text, {16, 12, 213, 13});
+  Txt_PlayerName = new QLineEdit(QString::fromUtf8(Player_Name_Default), client_);
+  Txt_PlayerName->setObjectName(QStringLiteral("Txt_PlayerName"));
+  Txt_PlayerName->setFont(Japanese_Font(Ms_Gothic, 9, false, false));
+  Txt_PlayerName->setValidator(new NameByteLimit(Name_Max_Bytes, Txt_PlayerName));
+  Txt_PlayerName->setGeometry(16, 32, 61, 21);
+  Make_Heading(client_, "Label2", Label2_Text, {16, 64, 213, 13});
+
+  QFrame* Frame1 = Make_Frame(client_, "Frame1", {8, 84, 205, 101});
+  levels_ = new QButtonGroup(this);
+  for (int i = First_Level; i <= Last_Level; ++i) {
+    Opt_Commlevel[static_cast<std::size_t>(i)] =
+        Make_Option(Frame1, levels_, QStringLiteral("Opt_Commlevel(%1)").arg(i), Level_Texts[i], i,
+                    {8, 20 * (i - 1), 229, 17});
+  }
+
+  Make_Heading(client_, "Label3", Label3_Text, {16, 196, 213, 13});
+  QFrame* Frame2 = Make_Frame(client_, "Frame2", {12, 212, 205, 45});
+  sides_ = new QButtonGroup(this);
+  for (int i = 0; i <= 1; ++i) {
+    Opt_Sente[static_cast<std::size_t>(i)] =
+        Make_Option(Frame2, sides_, QStringLiteral("Opt_Sente(%1)").arg(i), Side_Texts[i], i,
+                    {4, 4 + 20 * i, 201, 17});
+  }
+
+  Cmd_Save = Make_Push_Button(client_, "Cmd_Save", Save_Text, {64, 264, 73, 25});
+  Cmd_Cancel = Make_Push_Button(client_, "Cmd_Cancel", Cancel_Text, {140, 264, 73, 25});
+
+  Opt_Commlevel[Preset_Level]->setChecked(true);
+  Opt_Sente[Preset_Side]->setChecked(true);
+
+  Deliver_Selections(*levels_, &frm_Option::Opt_Commlevel_Click);
+  Deliver_Selections(*sides_, &frm_Option::Opt_Sente_Click);
+  connect(Cmd_Save, &QPushButton::clicked, this, &frm_Option::Cmd_Save_Click);
+  connect(Cmd_Cancel, &QPushButton::clicked, this, &frm_Option::Cmd_Cancel_Click);
+}
+
+// Every selection of a button reaches its click handling once, however it is made. A click
+// (the mouse, Space, an arrow key within the group) is delivered as a click, also on the button
+// already selected; the selection that Qt makes on the click's way, between its press and its
+// release, is not delivered a second time. A selection made without a click (a screen reader's
+// Toggle, selecting the current values on load) is delivered as it is made.
+void frm_Option::Deliver_Selections(QButtonGroup& group, void (frm_Option::*click)(int Index)) {
+  connect(&group, &QButtonGroup::idPressed, this, [this] { clicking_ = true; });
+  connect(&group, &QButtonGroup::idReleased, this, [this] { clicking_ = false; });
+  connect(&group, &QButtonGroup::idToggled, this, [this, click](int Index, bool selected) {
+    if (selected && !clicking_) (this->*click)(Index);
+  });
+  connect(&group, &QButtonGroup::idClicked, this, click);
+}
+
+void frm_Option::Set_Tab_Order() {
+  QWidget* const order[] = {Txt_PlayerName,   Cmd_Save,         Cmd_Cancel,       Opt_Commlevel[4],
+                            Opt_Commlevel[3], Opt_Commlevel[2], Opt_Commlevel[5], Opt_Commlevel[1],
+                            Opt_Sente[0],     Opt_Sente[1]};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+    QWidget::setTabOrder(order[i], order[i + 1]);
+  }
+}
+
+// The name box and the two groups are named by the labels above them.
+void frm_Option::Set_Accessible_Names() {
+  setAccessibleName(QString::fromUtf8(Dialog_Name));
+  Txt_PlayerName->setAccessibleName(QString::fromUtf8(Label1_Text));
+  Opt_Commlevel[First_Level]->parentWidget()->setAccessibleName(QString::fromUtf8(Label2_Text));
+  Opt_Sente[0]->parentWidget()->setAccessibleName(QString::fromUtf8(Label3_Text));
+}
+
+void frm_Option::Form_Load() {
+  const OptionValues values = rules_.Option_Load();
+  Txt_PlayerName->setText(QString::fromStdString(values.Player_Name));
+  Select_Level(values.Com_Level);
+  Select_Side(values.Kousyu);
+}
+
+// Selecting a button that is not yet selected runs its click handling, as a click would (see
+// Deliver_Selections).
+void frm_Option::Select_Level(int Index) {
+  if (Index < First_Level || Index > Last_Level) return;  // the preset level 3 stays selected
+  Opt_Commlevel[static_cast<std::size_t>(Index)]->setChecked(true);
+}
+
+void frm_Option::Select_Side(int Index) {
+  if (Index < 0 || Index > 1) return;  // the preset "先攻" stays selected
+  Opt_Sente[static_cast<std::size_t>(Index)]->setChecked(true);
+}
+
+void frm_Option::Opt_Commlevel_Click(int Index) {
+  rules_.Opt_Commlevel_Click(static_cast<std::int16_t>(Index));
+}
+
+void frm_Option::Opt_Sente_Click(int Index) {
+  rules_.Opt_Sente_Click(static_cast<std::int16_t>(Index));
+}
+
+void frm_Option::Cmd_Save_Click() {
+  rules_.Cmd_Save_Click(Txt_PlayerName->text().toStdString());
+  done(QDialog::Accepted);
+}
+
+void frm_Option::Cmd_Cancel_Click() {
+  rules_.Cmd_Cancel_Click();
+  done(QDialog::Rejected);
+}
+
+void frm_Option::reject() {}
+
+void frm_Option::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  QPainter painter(this);
+  painter.setPen(Border_Colour);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void frm_Option::showEvent(QShowEvent* event) {
+  Centre_On_Owner(*this);
+  QDialog::showEvent(event);
+}
