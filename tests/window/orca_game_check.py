@@ -124,8 +124,10 @@ class Round:
             if FACE.match(line) and place_of(line) not in self.allowed and "*" not in self.allowed:
                 fail("a card's face was spoken where none was turned: %r" % line)
             if FACE.match(line):
-                old = self.faces.setdefault(place_of(line), line)
-                if old != line:
+                # The same card, read as news or as the focus lands on it with its role.
+                card = line.removesuffix(" push button")
+                old = self.faces.setdefault(place_of(line), card)
+                if old != card:
                     fail("one cell was named as two cards: %r, %r" % (old, line))
 
     def press(self, name, what, test, limit=KEY_WAIT):
