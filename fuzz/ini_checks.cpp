@@ -21,32 +21,32 @@ struct SavedLines {
 
 SavedLines Locate(const std::vector<RefLine>& old_lines, const std::vector<RefLine>& new_lines,
                   const Saved& v) {
-  const std::string what = v.section + "/" + v.key;
+  const auto what = [&] { return v.section + "/" + v.key; };
   SavedLines at;
   at.before = Ref_Find_Key(old_lines, v.section, v.key);
   const auto after = Ref_Find_Key(new_lines, v.section, v.key);
-  Check(after.has_value(), [&] { return what + " is not in the saved text"; });
+  Check(after.has_value(), [&] { return what() + " is not in the saved text"; });
   at.after = *after;
-  const std::string& body = new_lines[at.after].body;
+  const std::string_view body = new_lines[at.after].body;
   if (at.before) {
     // Replaced in place: the key keeps its spelling and the blanks around '='.
-    const std::string& old_body = old_lines[*at.before].body;
-    const std::string kept = old_body.substr(0, old_body.find('=') + 1);
+    const std::string_view old_body = old_lines[*at.before].body;
+    const std::string_view kept = old_body.substr(0, old_body.find('=') + 1);
     Check(body.compare(0, kept.size(), kept) == 0,
-          [&] { return what + " line " + Quoted(old_body) + " became " + Quoted(body); });
+          [&] { return what() + " line " + Quoted(old_body) + " became " + Quoted(body); });
     return at;
   }
-  Check(body == v.key + "=" + v.value, [&] { return what + " added as " + Quoted(body); });
+  Check(body == v.key + "=" + v.value, [&] { return what() + " added as " + Quoted(body); });
   if (Ref_Find_Section(old_lines, v.section)) {
     // A key added to its section: the nearest section line above it names that section.
     std::size_t i = at.after;
-    while (i > 0 && !Ref_Section(new_lines[i - 1].body)) --i;
-    Check(i > 0 && Ref_Same_Name(*Ref_Section(new_lines[i - 1].body), v.section),
-          [&] { return what + " added outside its section"; });
+    while (i > 0 && !new_lines[i - 1].section) --i;
+    Check(i > 0 && Ref_Same_Name(*new_lines[i - 1].section, v.section),
+          [&] { return what() + " added outside its section"; });
     return at;
   }
   Check(at.after > 0 && new_lines[at.after - 1].body == "[" + v.section + "]",
-        [&] { return what + " added without its section line"; });
+        [&] { return what() + " added without its section line"; });
   at.header = at.after - 1;
   return at;
 }
@@ -115,15 +115,16 @@ std::string Flip_Case(std::string_view s) {
 }
 
 Names Names_To_Read(const std::vector<RefLine>& lines, std::string_view bytes, std::size_t most) {
-  std::vector<std::string> sections;
-  std::vector<std::string> keys;
+  std::vector<std::string_view> sections;
+  std::vector<std::string_view> keys;
+  sections.reserve(most);
+  keys.reserve(most);
   for (const RefLine& line : lines) {
-    if (const auto s = Ref_Section(line.body); s && sections.size() < most) {
-      sections.emplace_back(*s);
-    }
-    if (const auto k = Ref_Key(line.body); k && keys.size() < most) keys.emplace_back(*k);
+    if (line.section && sections.size() < most) sections.emplace_back(*line.section);
+    if (line.key && keys.size() < most) keys.emplace_back(*line.key);
   }
   Names names;
+  names.reserve(sections.size() * keys.size() + 1);
   for (const auto& s : sections) {
     for (const auto& k : keys) names.emplace_back(s, k);
   }
@@ -176,6 +177,9 @@ void Check_Saved_Text(const RefText& before, const RefText& after,
   std::vector<std::size_t> old_marks;
   std::vector<std::size_t> new_marks;
   std::vector<std::size_t> added;
+  old_marks.reserve(values.size());
+  new_marks.reserve(values.size());
+  added.reserve(2 * values.size());
   for (const Saved& v : values) {
     const SavedLines at = Locate(old_lines, new_lines, v);
     if (at.before) {

@@ -46,7 +46,9 @@ struct RefText {
   std::vector<std::string> values;  // one for each of names, in the same order
 };
 
+// Its lines point into text, which must outlive them.
 RefText Ref_Text(std::string_view text, std::size_t most_names);
+RefText Ref_Text(std::string&& text, std::size_t most_names) = delete;
 
 // A read of a value as the store answers it: section and key in, the value or the empty text out.
 using Reader = std::function<std::string(const std::string& section, const std::string& key)>;

@@ -23,16 +23,15 @@ char Fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - '
 std::vector<RefLine> Ref_Lines(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::vector<RefLine> lines;
+  const auto is_end = [](char c) { return c == '\r' || c == '\n'; };
+  lines.reserve(static_cast<std::size_t>(std::count_if(text.begin(), text.end(), is_end)) + 1);
   while (!text.empty()) {
-    const std::size_t stop = text.find_first_of("\r\n");
-    if (stop == std::string_view::npos) {
-      lines.push_back({std::string(text), ""});
-      break;
-    }
-    std::string end(1, text[stop]);
-    if (text.substr(stop, 2) == "\r\n") end = "\r\n";
-    lines.push_back({std::string(text.substr(0, stop)), end});
-    text.remove_prefix(stop + end.size());
+    const auto stop =
+        static_cast<std::size_t>(std::find_if(text.begin(), text.end(), is_end) - text.begin());
+    const std::size_t end_size = text.substr(stop, 2) == "\r\n" ? 2 : stop < text.size() ? 1 : 0;
+    const std::string_view body = text.substr(0, stop);
+    lines.push_back({body, text.substr(stop, end_size), Ref_Section(body), Ref_Key(body)});
+    text.remove_prefix(stop + end_size);
   }
   return lines;
 }
@@ -59,7 +58,7 @@ std::optional<std::string_view> Ref_Key(std::string_view body) {
 std::optional<std::size_t> Ref_Find_Section(const std::vector<RefLine>& lines,
                                             std::string_view section) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const auto name = Ref_Section(lines[i].body);
+    const auto& name = lines[i].section;
     if (name && Ref_Same_Name(*name, section)) return i;
   }
   return std::nullopt;
@@ -69,8 +68,8 @@ std::optional<std::size_t> Ref_Find_Key(const std::vector<RefLine>& lines, std::
                                         std::string_view key) {
   const auto header = Ref_Find_Section(lines, section);
   if (!header) return std::nullopt;
-  for (std::size_t i = *header + 1; i < lines.size() && !Ref_Section(lines[i].body); ++i) {
-    const auto found = Ref_Key(lines[i].body);
+  for (std::size_t i = *header + 1; i < lines.size() && !lines[i].section; ++i) {
+    const auto& found = lines[i].key;
     if (found && Ref_Same_Name(*found, key)) return i;
   }
   return std::nullopt;

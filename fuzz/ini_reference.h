@@ -8,13 +8,19 @@
 #include <vector>
 
 // One line of the text: its bytes without the line end, and the line end ("\r\n", "\n", a
-// lone "\r", or empty for a last line that has none). A UTF-8 mark at the start is no line's.
+// lone "\r", or empty for a last line that has none), both in the text itself; and what the
+// line names, worked out once (Ref_Section and Ref_Key of its body). A UTF-8 mark at the start
+// is no line's.
 struct RefLine {
-  std::string body;
-  std::string end;
+  std::string_view body;
+  std::string_view end;
+  std::optional<std::string_view> section;
+  std::optional<std::string_view> key;
 };
 
+// The lines point into text, which must outlive them.
 std::vector<RefLine> Ref_Lines(std::string_view text);
+std::vector<RefLine> Ref_Lines(std::string&& text) = delete;
 
 // ASCII letters match whatever their case; every other byte only itself.
 bool Ref_Same_Name(std::string_view a, std::string_view b);

@@ -37,11 +37,11 @@ std::optional<Saved> Existing_Key_Save(const std::string& text, const RefText& r
                                        const std::vector<Saved>& dialog) {
   std::optional<std::string_view> section;
   for (const RefLine& line : ref.lines) {
-    if (const auto name = Ref_Section(line.body)) {
-      section = name;
+    if (line.section) {
+      section = line.section;
       continue;
     }
-    const auto key = Ref_Key(line.body);
+    const auto& key = line.key;
     if (!section || !key) continue;
     const bool dialogs = std::any_of(dialog.begin(), dialog.end(), [&](const Saved& v) {
       return Ref_Same_Name(*section, v.section) && Ref_Same_Name(*key, v.key);
@@ -52,10 +52,12 @@ std::optional<Saved> Existing_Key_Save(const std::string& text, const RefText& r
   return std::nullopt;
 }
 
-// The saved values read back and every other line kept. Reads of the saved text as a whole are
-// left to the inputs to come: every such text is one input away.
-void Check_Text_Save(IniText ini, const std::string& text, const RefText& ref) {
+// The saved values read back and every other line kept; ini, the input as read, takes the save.
+// Reads of the saved text as a whole are left to the inputs to come: every such text is one
+// input away.
+void Check_Text_Save(IniText& ini, const std::string& text, const RefText& ref) {
   std::vector<Saved> values;
+  values.reserve(3);
   const std::vector<Saved> dialog = Dialog_Save(text);
   if (const auto existing = Existing_Key_Save(text, ref, dialog)) values.push_back(*existing);
   values.insert(values.end(), dialog.begin(), dialog.end());
@@ -78,7 +80,7 @@ void Check_Text_Save(IniText ini, const std::string& text, const RefText& ref) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const IniText ini(text);
+  IniText ini(text);
   // The reference reads the input once, for every check below.
   const RefText ref = Ref_Text(text, Text_Names);
   Check_Text_Reads(ini, text, ref);

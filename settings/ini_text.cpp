@@ -1,12 +1,21 @@
 // The text of an INI file as lines: finds a key's value and sets one, keeping every other line.
 #include "settings/ini_text.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr std::size_t None = std::string::npos;
 
+constexpr std::string_view Crlf = "\r\n";
+constexpr std::string_view Lf = "\n";
+constexpr std::string_view Cr = "\r";
+
 // Files that this program creates use Windows line ends, friendly to Windows editors.
-constexpr char New_Line_End[] = "\r\n";
+constexpr std::string_view New_Line_End = Crlf;
+
+// The mark that Windows editors put before UTF-8 text; the profile functions skip it.
+constexpr std::string_view Utf8_Mark = "\xEF\xBB\xBF";
 
 bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -26,29 +35,6 @@ bool Same_Name(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The name of a section line "[name]", up to its last ']' as for the profile functions, or
-// nothing for any other line.
-std::optional<std::string_view> Section_Name(std::string_view body) {
-  const std::string_view line = Trim_Blanks(body);
-  if (line.empty() || line.front() != '[') return std::nullopt;
-  const std::size_t close = line.rfind(']');
-  if (close == None) return std::nullopt;
-  return Trim_Blanks(line.substr(1, close - 1));
-}
-
-// A line that belongs to its section's entries: neither blank, a comment nor a section line.
-bool Is_Entry(std::string_view body) {
-  const std::string_view line = Trim_Blanks(body);
-  return !line.empty() && line.front() != ';' && !Section_Name(line);
-}
-
-// The key name of an entry line "key=value"; a line without '=' names a key with no value, as
-// the Windows profile functions read it, so that it hides a later line of that key for both.
-std::optional<std::string_view> Key_Name(std::string_view body) {
-  if (!Is_Entry(body)) return std::nullopt;
-  return Trim_Blanks(body.substr(0, body.find('=')));
-}
-
 // A value in a pair of double or single quotes is read without them, as Windows does.
 std::string_view Unquoted(std::string_view value) {
   const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
@@ -56,59 +42,91 @@ std::string_view Unquoted(std::string_view value) {
   return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
-// The mark that Windows editors put before UTF-8 text; the profile functions skip it.
-constexpr std::string_view Utf8_Mark = "\xEF\xBB\xBF";
+// Where the next line end starts at or after from, or None. Each of the two characters is
+// looked for with the library's memchr, once per place it occurs, instead of testing every byte
+// against both.
+class Line_Ends {
+ public:
+  explicit Line_Ends(std::string_view text)
+      : text_(text), lf_(text.find('\n')), cr_(text.find('\r')) {}
+  std::size_t Next(std::size_t from) {
+    if (lf_ != None && lf_ < from) lf_ = text_.find('\n', from);
+    if (cr_ != None && cr_ < from) cr_ = text_.find('\r', from);
+    return lf_ < cr_ ? lf_ : cr_;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t lf_;
+  std::size_t cr_;
+};
+
+// Room for what one save adds (a section line and a key line of a few bytes each), so that a
+// text read to be saved is not copied again when it is.
+constexpr std::size_t Save_Lines = 2;
+constexpr std::size_t Save_Bytes = 64;
 
 }  // namespace
 
 IniText::IniText(std::string_view text) {
-  if (text.substr(0, Utf8_Mark.size()) == Utf8_Mark) {
-    mark_ = Utf8_Mark;
-    text.remove_prefix(Utf8_Mark.size());
-  }
+  store_.reserve(text.size() + Save_Bytes);
+  store_ = text;
+  if (text.substr(0, Utf8_Mark.size()) == Utf8_Mark) mark_size_ = Utf8_Mark.size();
   // A line ends at LF, CR LF or a lone CR: the profile functions end lines at each.
-  std::size_t start = 0;
+  Line_Ends ends(text);
+  std::size_t count = 1;
+  for (std::size_t at = ends.Next(0); at != None; at = ends.Next(at + 1)) ++count;
+  lines_.reserve(count + Save_Lines);
+  ends = Line_Ends(text);
+  std::size_t start = mark_size_;
   while (start < text.size()) {
-    const std::size_t stop = text.find_first_of("\r\n", start);
+    Line line;
+    line.start = start;
+    const std::size_t stop = ends.Next(start);
     if (stop == None) {
-      lines_.push_back({std::string(text.substr(start)), ""});
-      break;
+      line.size = text.size() - start;
+      start = text.size();
+    } else {
+      const bool crlf = text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n';
+      line.size = stop - start;
+      line.end = crlf ? Crlf : text[stop] == '\r' ? Cr : Lf;
+      start = stop + line.end.size();
     }
-    const bool crlf = text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n';
-    const std::size_t end_size = crlf ? 2 : 1;
-    lines_.push_back(
-        {std::string(text.substr(start, stop - start)), std::string(text.substr(stop, end_size))});
-    start = stop + end_size;
+    Read_Line(line);
+    lines_.push_back(line);
   }
+  Link_Sections();
 }
 
 std::optional<std::string> IniText::Value(std::string_view section, std::string_view key) const {
   const std::size_t at = Find_Key(section, key);
   if (at == None) return std::nullopt;
-  const std::string_view body = lines_[at].body;
+  const std::string_view body = Body(lines_[at]);
   const std::size_t equals = body.find('=');
   if (equals == None) return std::string();
   return std::string(Unquoted(Trim_Blanks(body.substr(equals + 1))));
 }
 
 void IniText::Set_Value(std::string_view section, std::string_view key, std::string_view value) {
-  const std::string entry = std::string(key) + "=" + std::string(value);
   if (const std::size_t at = Find_Key(section, key); at != None) {
     // Keep the line's own spelling up to the value, blanks after '=' included.
-    std::string& body = lines_[at].body;
+    std::string body(Body(lines_[at]));
     if (body.find('=') == None) {
       while (Is_Blank(body.back())) body.pop_back();
       body += "=";
     }
     std::size_t value_start = body.find('=') + 1;
     while (value_start < body.size() && Is_Blank(body[value_start])) ++value_start;
-    body = body.substr(0, value_start) + std::string(value);
+    body.replace(value_start, None, value);
+    Write_Line(lines_[at], body);
+    Link_Sections();
     return;
   }
+  const std::string entry = std::string(key) + "=" + std::string(value);
   if (const std::size_t header = Find_Section(section); header != None) {
     std::size_t last = header;
-    for (std::size_t i = header + 1; i < lines_.size() && !Section_Name(lines_[i].body); ++i) {
-      if (Is_Entry(lines_[i].body)) last = i;
+    for (std::size_t i = header + 1; i < lines_[header].next_section; ++i) {
+      if (lines_[i].kind == Kind::Entry) last = i;
     }
     Insert_Line(last + 1, entry);
     return;
@@ -118,9 +136,66 @@ void IniText::Set_Value(std::string_view section, std::string_view key, std::str
 }
 
 std::string IniText::Text() const {
-  std::string text = mark_;
-  for (const Line& line : lines_) text += line.body + line.end;
+  std::size_t size = mark_size_;
+  for (const Line& line : lines_) size += line.size + line.end.size();
+  std::string text(size, '\0');
+  // Lines that follow each other in store_ are copied in one piece: a text as read is one.
+  char* to = text.data();
+  std::size_t from = 0;
+  std::size_t upto = mark_size_;
+  for (const Line& line : lines_) {
+    if (line.start != upto) {
+      std::memcpy(to, store_.data() + from, upto - from);
+      to += upto - from;
+      from = line.start;
+    }
+    upto = line.start + line.size + line.end.size();
+  }
+  std::memcpy(to, store_.data() + from, upto - from);
   return text;
+}
+
+// Every line lies inside store_, so a line's view needs no bounds check of substr.
+std::string_view IniText::Body(const Line& line) const {
+  return std::string_view(store_.data() + line.start, line.size);
+}
+
+std::string_view IniText::Name(const Line& line) const {
+  return std::string_view(store_.data() + line.start + line.name_start, line.name_size);
+}
+
+// What the line is: a section line "[name]" (the name up to the line's last ']', as for the
+// profile functions), an entry "key=value" or a key without '=' (which the profile functions
+// read as a key with no value, so that it hides a later line of that key for both), or a blank
+// line or a comment.
+void IniText::Read_Line(Line& line) const {
+  const std::string_view body = Body(line);
+  const std::string_view trimmed = Trim_Blanks(body);
+  std::string_view name;
+  line.kind = Kind::Other;
+  if (trimmed.empty()) return;
+  const std::size_t close = trimmed.front() == '[' ? trimmed.rfind(']') : None;
+  if (close != None) {
+    line.kind = Kind::Section;
+    name = Trim_Blanks(trimmed.substr(1, close - 1));
+  } else if (trimmed.front() != ';') {
+    line.kind = Kind::Entry;
+    name = Trim_Blanks(body.substr(0, body.find('=')));
+  } else {
+    return;
+  }
+  line.name_start = static_cast<std::size_t>(name.data() - body.data());
+  line.name_size = name.size();
+}
+
+// A line's new bytes and its line end go at the end of store_, so that every line is followed
+// there by its line end; the old bytes are no line's any more.
+void IniText::Write_Line(Line& line, std::string_view body) {
+  line.start = store_.size();
+  line.size = body.size();
+  store_ += body;
+  store_ += line.end;
+  Read_Line(line);
 }
 
 // Only the first section of a name counts, and in it the first line of the key: the Windows
@@ -128,34 +203,50 @@ std::string IniText::Text() const {
 std::size_t IniText::Find_Key(std::string_view section, std::string_view key) const {
   const std::size_t header = Find_Section(section);
   if (header == None) return None;
-  for (std::size_t i = header + 1; i < lines_.size() && !Section_Name(lines_[i].body); ++i) {
-    const auto found = Key_Name(lines_[i].body);
-    if (found && Same_Name(*found, key)) return i;
+  for (std::size_t i = header + 1; i < lines_[header].next_section; ++i) {
+    if (lines_[i].kind == Kind::Entry && Same_Name(Name(lines_[i]), key)) return i;
   }
   return None;
 }
 
+// A look-up steps from section line to section line.
 std::size_t IniText::Find_Section(std::string_view section) const {
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const auto name = Section_Name(lines_[i].body);
-    if (name && Same_Name(*name, section)) return i;
+  for (std::size_t i = first_section_; i < lines_.size(); i = lines_[i].next_section) {
+    if (Same_Name(Name(lines_[i]), section)) return i;
   }
   return None;
+}
+
+// Each line learns where the next section begins, from the last line back.
+void IniText::Link_Sections() {
+  std::size_t next = lines_.size();
+  for (std::size_t i = lines_.size(); i-- > 0;) {
+    lines_[i].next_section = next;
+    if (lines_[i].kind == Kind::Section) next = i;
+  }
+  first_section_ = next;
 }
 
 // New lines follow the file's own line ends.
-std::string IniText::Line_End() const {
+std::string_view IniText::Line_End() const {
   for (const Line& line : lines_) {
     if (!line.end.empty()) return line.end;
   }
   return New_Line_End;
 }
 
-void IniText::Insert_Line(std::size_t at, std::string body) {
-  const std::string end = Line_End();
-  if (at > 0 && lines_[at - 1].end.empty()) lines_[at - 1].end = end;
+void IniText::Insert_Line(std::size_t at, std::string_view body) {
+  const std::string_view end = Line_End();
+  if (at > 0 && lines_[at - 1].end.empty()) {
+    Line& last = lines_[at - 1];
+    last.end = end;
+    Write_Line(last, std::string(Body(last)));
+  }
   // A lone CR right before an empty line's LF would read as one CR LF, and that line would go.
-  const bool lf_follows = at < lines_.size() && lines_[at].body.empty() && lines_[at].end == "\n";
-  const std::string own_end = end == "\r" && lf_follows ? "\r\n" : end;
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(body), own_end});
+  const bool lf_follows = at < lines_.size() && lines_[at].size == 0 && lines_[at].end == Lf;
+  Line line;
+  line.end = end == Cr && lf_follows ? Crlf : end;
+  Write_Line(line, body);
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), line);
+  Link_Sections();
 }

@@ -1,6 +1,8 @@
 // The text of an INI file as lines: finds a key's value and sets one, keeping every other line.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,16 +29,34 @@ class IniText {
   std::string Text() const;
 
  private:
+  enum class Kind : std::uint8_t { Other, Section, Entry };
+
+  // A line is a place in store_ and what it was read as: each line is read once, when the text
+  // is read or the line is written, so that a look-up compares names and copies nothing.
   struct Line {
-    std::string body;  // the line without its line end
-    std::string end;   // "\r\n", "\n", "\r", or empty for a last line without one
+    std::size_t start = 0;       // where the line's bytes begin in store_, its line end after them
+    std::size_t size = 0;        // their count, without the line end
+    std::string_view end = "";   // "\r\n", "\n", "\r", or empty for a last line without one
+    Kind kind = Kind::Other;     // a section line, an entry (a key line) or neither
+    std::size_t name_start = 0;  // the section's or the key's name, from the line's start
+    std::size_t name_size = 0;
+    std::size_t next_section = 0;  // the next section line after this one, or lines_.size()
   };
 
+  std::string_view Body(const Line& line) const;
+  std::string_view Name(const Line& line) const;
+  void Read_Line(Line& line) const;
+  void Write_Line(Line& line, std::string_view body);
   std::size_t Find_Key(std::string_view section, std::string_view key) const;
   std::size_t Find_Section(std::string_view section) const;
-  std::string Line_End() const;
-  void Insert_Line(std::size_t at, std::string body);
+  std::string_view Line_End() const;
+  void Insert_Line(std::size_t at, std::string_view body);
+  void Link_Sections();
 
-  std::string mark_;  // a UTF-8 mark that the text began with
+  // The text as read, followed by every line a write has made since, each with its line end;
+  // lines_ says which bytes are the text's lines, in their order.
+  std::string store_;
+  std::size_t mark_size_ = 0;  // a UTF-8 mark that the text began with
   std::vector<Line> lines_;
+  std::size_t first_section_ = 0;  // the first section line, or lines_.size()
 };
