@@ -18,6 +18,13 @@ std::string_view Strip(std::string_view s) {
 
 char Fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c; }
 
+// The key of a line that is no section line: none for a blank line or a comment.
+std::optional<std::string_view> Key_Of(std::string_view body) {
+  const std::string_view line = Strip(body);
+  if (line.empty() || line[0] == ';') return std::nullopt;
+  return Strip(body.substr(0, body.find('=')));
+}
+
 }  // namespace
 
 std::vector<RefLine> Ref_Lines(std::string_view text) {
@@ -30,7 +37,9 @@ std::vector<RefLine> Ref_Lines(std::string_view text) {
         static_cast<std::size_t>(std::find_if(text.begin(), text.end(), is_end) - text.begin());
     const std::size_t end_size = text.substr(stop, 2) == "\r\n" ? 2 : stop < text.size() ? 1 : 0;
     const std::string_view body = text.substr(0, stop);
-    lines.push_back({body, text.substr(stop, end_size), Ref_Section(body), Ref_Key(body)});
+    const auto section = Ref_Section(body);
+    lines.push_back(
+        {body, text.substr(stop, end_size), section, section ? std::nullopt : Key_Of(body)});
     text.remove_prefix(stop + end_size);
   }
   return lines;
@@ -50,9 +59,7 @@ std::optional<std::string_view> Ref_Section(std::string_view body) {
 }
 
 std::optional<std::string_view> Ref_Key(std::string_view body) {
-  const std::string_view line = Strip(body);
-  if (line.empty() || line[0] == ';' || Ref_Section(body)) return std::nullopt;
-  return Strip(body.substr(0, body.find('=')));
+  return Ref_Section(body) ? std::nullopt : Key_Of(body);
 }
 
 std::optional<std::size_t> Ref_Find_Section(const std::vector<RefLine>& lines,

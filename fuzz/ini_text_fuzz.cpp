@@ -52,9 +52,9 @@ std::optional<Saved> Existing_Key_Save(const std::string& text, const RefText& r
   return std::nullopt;
 }
 
-// The saved values read back and every other line kept; ini, the input as read, takes the save.
-// Reads of the saved text as a whole are left to the inputs to come: every such text is one
-// input away.
+// The saved values read back, from the edited text and from the text it writes, and every other
+// line kept; ini, the input as read, takes the save. Reads of the saved text as a whole are
+// left to the inputs to come: every such text is one input away.
 void Check_Text_Save(IniText& ini, const std::string& text, const RefText& ref) {
   std::vector<Saved> values;
   values.reserve(3);
@@ -65,11 +65,15 @@ void Check_Text_Save(IniText& ini, const std::string& text, const RefText& ref) 
   for (const Saved& v : values) ini.Set_Value(v.section, v.key, v.value);
   const std::string saved = ini.Text();
   const IniText again(saved);
+  const IniText& edited = ini;
   for (const Saved& v : values) {
-    const std::string got = Profile_Value(again, v.section, v.key);
-    Check(got == v.value, [&] {
-      return v.section + "/" + v.key + " reads " + Quoted(got) + " after saving " + Quoted(v.value);
-    });
+    for (const IniText* read : {&edited, &again}) {
+      const std::string got = Profile_Value(*read, v.section, v.key);
+      Check(got == v.value, [&] {
+        return v.section + "/" + v.key + " reads " + Quoted(got) + " after saving " +
+               Quoted(v.value) + (read == &edited ? ", before writing the text" : "");
+      });
+    }
   }
   Check(again.Text() == saved, [&] { return "the saved text does not read back as written"; });
   // No name of the saved text is read here, only its lines are compared.

@@ -61,6 +61,15 @@ class Line_Ends {
   std::size_t cr_;
 };
 
+// How many LFs and CRs the text holds: at least the number of its lines less one.
+std::size_t Count_Line_Ends(std::string_view text) {
+  std::size_t count = 0;
+  for (const char end : {'\n', '\r'}) {
+    for (std::size_t at = text.find(end); at != None; at = text.find(end, at + 1)) ++count;
+  }
+  return count;
+}
+
 // Room for what one save adds (a section line and a key line of a few bytes each), so that a
 // text read to be saved is not copied again when it is.
 constexpr std::size_t Save_Lines = 2;
@@ -73,11 +82,8 @@ IniText::IniText(std::string_view text) {
   store_ = text;
   if (text.substr(0, Utf8_Mark.size()) == Utf8_Mark) mark_size_ = Utf8_Mark.size();
   // A line ends at LF, CR LF or a lone CR: the profile functions end lines at each.
+  lines_.reserve(Count_Line_Ends(text) + 1 + Save_Lines);
   Line_Ends ends(text);
-  std::size_t count = 1;
-  for (std::size_t at = ends.Next(0); at != None; at = ends.Next(at + 1)) ++count;
-  lines_.reserve(count + Save_Lines);
-  ends = Line_Ends(text);
   std::size_t start = mark_size_;
   while (start < text.size()) {
     Line line;
