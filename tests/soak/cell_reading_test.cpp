@@ -4,56 +4,39 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QWidget>
-#include <memory>
 #include <string>
 
 #include "game/board_geometry.h"
-#include "tests/window/board_pixels.h"
-#include "window/drawing/card_painter.h"
-#include "window/drawing/picture_surface.h"
+#include "tests/window/board_fixture.h"
 #include "window/input/focus_cursor.h"
 
 namespace {
 
 // A shown board drawn by the program's card painter, with the keyboard's focus cursor on it.
-class CellReadingTest : public testing::Test {
+class CellReadingTest : public BoardFixture {
  protected:
   CellReadingTest()
-      : window_(std::make_unique<QWidget>()),
-        board_(new PictureSurface(CardPainter::Board_Size, window_.get())),
-        pile_0_(new PictureSurface(CardPainter::Pile_Size, window_.get())),
-        pile_1_(new PictureSurface(CardPainter::Pile_Size, window_.get())),
-        painter_(*board_, *pile_0_, *pile_1_),
-        cursor_(new FocusCursor(*board_)),
+      : cursor_(new FocusCursor(*board)),
         reader_(QImage(QStringLiteral(PAIRMIND_ASSETS_DIR "/cards.bmp"))
-                    .convertToFormat(QImage::Format_RGB32)) {
-    window_->resize(680, 480);
-    pile_0_->move(0, 320);
-    pile_1_->move(0, 400);
-    window_->show();
-  }
+                    .convertToFormat(QImage::Format_RGB32)) {}
 
   // Cell (x, y) holds the card of rank x in suit row y.
   void Deal_In_Sheet_Order() {
     for (std::int16_t y = 1; y <= Board_Rows; ++y) {
-      for (std::int16_t x = 1; x <= Board_Columns; ++x) painter_.Set_Facecard_One(x, y, x, y);
+      for (std::int16_t x = 1; x <= Board_Columns; ++x) painter.Set_Facecard_One(x, y, x, y);
     }
   }
 
-  // The cursor on cell index, or hidden for -1, as the window shows it.
+  // The cursor on cell index, or hidden for -1.
   void Cursor_On(int index) {
     cursor_->setVisible(index >= 0);
     if (index >= 0) cursor_->Move_To(Index_Column(index), Index_Row(index));
-    window_->repaint();
-    QApplication::processEvents();
   }
 
-  // Cell index as the screen shows it, read by the table reader.
+  // Cell index as the board draws it, the cursor included, read by the table reader.
   std::string Read(int index, bool exact) {
-    const QImage screen = On_Screen(*board_);
+    const QImage screen = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
     CellPicture cell;
     for (int y = 0; y < Cell_Height; ++y) {
       for (int x = 0; x < Cell_Width; ++x) {
@@ -65,12 +48,7 @@ class CellReadingTest : public testing::Test {
     return reader_.Read(cell, exact);
   }
 
-  std::unique_ptr<QWidget> window_;
-  PictureSurface* board_;  // owned by window_, as the two piles and the cursor
-  PictureSurface* pile_0_;
-  PictureSurface* pile_1_;
-  CardPainter painter_;
-  FocusCursor* cursor_;
+  FocusCursor* cursor_;  // owned by the board
   CellReader reader_;
 };
 
@@ -95,8 +73,8 @@ TEST_F(CellReadingTest, EveryFaceReadsAsItsRankWithTheCursorOnItOrNot) {
 }
 
 TEST_F(CellReadingTest, BacksAndBareCellsReadAsSuchUnderTheCursor) {
-  painter_.Set_Backcard_All();
-  painter_.Set_Backcard_Erase(5, 3);
+  painter.Set_Backcard_All();
+  painter.Set_Backcard_Erase(5, 3);
   const int bare = Cell_Index(5, 3);
   for (const bool exact : {false, true}) {
     for (const int index : {0, 20, bare, Cell_Count - 1}) {
@@ -110,11 +88,9 @@ TEST_F(CellReadingTest, BacksAndBareCellsReadAsSuchUnderTheCursor) {
 // round it, it still does not: the frame lets the reader look inside it, not guess.
 TEST_F(CellReadingTest, CellsThatShowNoWholePictureAreNotReadWithOrWithoutTheCursor) {
   Deal_In_Sheet_Order();
-  painter_.Set_Backcard_One(13, 4);
-  QImage& stored = board_->Image();
-  const auto cell_of = [&](int x, int y) {
-    return stored.copy(Cell_Left(x), Cell_Top(y), Cell_Width, Cell_Height);
-  };
+  painter.Set_Backcard_One(13, 4);
+  QImage& stored = board->Image();
+  const auto cell_of = [&](int x, int y) { return stored.copy(Cell_Rect(x, y)); };
   // Rows from..to of cell (x, y) become those of picture.
   const auto paste_rows = [&](int x, int y, const QImage& picture, int from, int to) {
     for (int row = from; row < to; ++row) {
