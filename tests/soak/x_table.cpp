@@ -9,9 +9,9 @@
 // each "." for a back, "-" for bare table, the rank 1..13 of a face, or "?" when the cell
 // matches nothing (a dialog over it, or a drawing caught half done), read through the keyboard's
 // focus cursor where it frames a cell; or "gone" when the window cannot be read. With exact, a
-// cell is read only when every pixel (inside the cursor's frame, under the cursor) equals its
-// picture from the sheet (how another build's drawing is held to this one's). Exits 2 on a usage,
-// sheet or display error.
+// cell is read only when every pixel equals its picture from the sheet, every pixel inside the
+// frame where the cursor frames it (how another build's drawing is held to this one's). Exits 2
+// on a usage, sheet or display error.
 #include <xcb/xcb.h>
 
 #include <QImage>
