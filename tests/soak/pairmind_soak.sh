@@ -5,7 +5,7 @@
 # trip that the program must answer within 2 s.
 # Usage: pairmind_soak.sh fast|real <program> <x_ping> <x_close_request> <x_table> <card sheet>
 #   fast: the build whose pauses are cut short; SOAK_SECONDS long (default 120); it must finish
-#         SOAK_MIN_GAMES whole games (default 6 every two minutes) and see every question
+#         SOAK_MIN_GAMES whole games (default 10 every two minutes) and see every question
 #         answered both ways.
 #   real: the program itself, at the real pace; REAL_PACE_SOAK_SECONDS long (default 60).
 # Environment: SOAK_SEED (default: random), SOAK_KEEP=1 keeps the temporary folder after a pass.
@@ -48,7 +48,7 @@ fi
 pace=$1
 if [ "$pace" = fast ]; then
   soak_seconds=${SOAK_SECONDS:-120}
-  min_games=${SOAK_MIN_GAMES:-$((soak_seconds / 20))}
+  min_games=${SOAK_MIN_GAMES:-$((soak_seconds / 12))}
 else
   soak_seconds=${REAL_PACE_SOAK_SECONDS:-60} min_games=0
 fi
@@ -160,7 +160,7 @@ summary() {
     "pings $pings, games finished $games, restarts $restarts, slowest answer" \
     "$(as_ms "$slowest") ms (after $slowest_after)"
   echo "  the player's presses $player_presses, looks while the computer played or a pair was" \
-    "taken $player_waits"
+    "taken $player_waits, looks that found a cell it could not read $player_unread"
   echo "  pings while the computer played: $turn_pings, slowest $(as_ms "$turn_slowest") ms;" \
     "ended by the close box $closes (refused while a modal window was open $refused_closes)"
   echo "  questions answered: abort Yes/No $abort_yes/$abort_no, quit Yes/No $quit_yes/$quit_no," \

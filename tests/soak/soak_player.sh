@@ -12,6 +12,9 @@ declare -A MEMORY=() TAKEN=()
 # The player's share of the events in a game, in per cent; the rest are random.
 player_percent=90
 player_presses=0 player_waits=0
+# The player's looks that found a cell the table reader could not read (a box over the board, a
+# drawing caught half done); the step goes to a random event then.
+player_unread=0
 
 forget_deal() { MEMORY=() TAKEN=(); }
 
@@ -78,7 +81,10 @@ player_step() {
     case ${CELLS[i]} in
       [0-9]*) up+=("$i") ;;
       .) if [ -n "${MEMORY[$i]:-}" ]; then seen+=("$i"); else unseen+=("$i"); fi ;;
-      \?) return 1 ;;
+      \?)
+        ((player_unread++)) || true
+        return 1
+        ;;
     esac
   done
   case ${#up[@]} in

@@ -7,10 +7,11 @@
 // up, so that a soak can ask many times a second. For each id it prints one line: three digits for
 // the buttons (1 where the caption is drawn dark, that is enabled), then 52 cells in reading order,
 // each "." for a back, "-" for bare table, the rank 1..13 of a face, or "?" when the cell
-// matches nothing (a dialog over it, or a drawing caught half done); or "gone" when the window
-// cannot be read. With exact, a cell is read only when every pixel equals its picture from the
-// sheet (how another build's drawing is held to this one's). Exits 2 on a usage, sheet or
-// display error.
+// matches nothing (a dialog over it, or a drawing caught half done), read through the keyboard's
+// focus cursor where it frames a cell; or "gone" when the window cannot be read. With exact, a
+// cell is read only when every pixel equals its picture from the sheet, every pixel inside the
+// frame where the cursor frames it (how another build's drawing is held to this one's). Exits 2
+// on a usage, sheet or display error.
 #include <xcb/xcb.h>
 
 #include <QImage>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "game/board_geometry.h"
+#include "tests/soak/cell_reading.h"
 
 namespace {
 
@@ -42,76 +44,6 @@ constexpr int Caption_W = 60;
 constexpr int Caption_H = 15;
 // A caption is enabled when some pixel is darker than this (a greyed caption never is).
 constexpr double Dark = 0.4 * 255;
-
-// A cell that differs from its best match by more than this on average is not read at all.
-constexpr long Most_Mean_Difference = 8;
-
-struct Rgb {
-  int r;
-  int g;
-  int b;
-};
-
-using Picture = std::vector<Rgb>;  // Cell_W x Cell_H, row by row
-
-struct Template {
-  Picture picture;
-  const char* token;
-};
-
-const std::array<const char*, 13> Rank_Tokens{"1", "2", "3",  "4",  "5",  "6", "7",
-                                              "8", "9", "10", "11", "12", "13"};
-
-// A sheet block shrunk to a cell the way a plain block copy does it: the nearest neighbour of
-// each cell pixel's centre.
-Picture Shrink(const QImage& sheet, int from_x, int from_y) {
-  Picture out;
-  out.reserve(Cell_W * Cell_H);
-  for (int y = 0; y < Cell_H; ++y) {
-    for (int x = 0; x < Cell_W; ++x) {
-      const QRgb p = sheet.pixel(from_x + (2 * x + 1) * Sheet_Card_Width / (2 * Cell_W),
-                                 from_y + (2 * y + 1) * Sheet_Card_Height / (2 * Cell_H));
-      out.push_back({qRed(p), qGreen(p), qBlue(p)});
-    }
-  }
-  return out;
-}
-
-std::vector<Template> Templates(const QImage& sheet) {
-  std::vector<Template> all;
-  for (int suit = 0; suit < Sheet_Rows; ++suit) {
-    for (int rank = 0; rank < Board_Columns; ++rank) {
-      all.push_back({Shrink(sheet, rank * Sheet_Card_Width, suit * Sheet_Card_Height),
-                     Rank_Tokens[static_cast<std::size_t>(rank)]});
-    }
-  }
-  all.push_back({Shrink(sheet, Sheet_Back_Left, 0), "."});
-  all.push_back({Picture(Cell_W * Cell_H, Rgb{0, 255, 0}), "-"});
-  return all;
-}
-
-// Sum of absolute differences, given up once it passes limit.
-long Difference(const Picture& a, const Picture& b, long limit) {
-  long sum = 0;
-  for (std::size_t i = 0; i < a.size() && sum <= limit; ++i) {
-    sum += std::labs(a[i].r - b[i].r) + std::labs(a[i].g - b[i].g) + std::labs(a[i].b - b[i].b);
-  }
-  return sum;
-}
-
-const char* Read_Cell(const Picture& cell, const std::vector<Template>& templates, bool exact) {
-  const long most = exact ? 0 : Most_Mean_Difference * 3 * Cell_W * Cell_H;
-  long best = most + 1;
-  const char* token = "?";
-  for (const Template& t : templates) {
-    const long d = Difference(cell, t.picture, best);
-    if (d < best) {
-      best = d;
-      token = t.token;
-    }
-  }
-  return token;
-}
 
 // A block of the window's pixels, row by row; empty when the server refused.
 struct Block {
@@ -148,8 +80,8 @@ bool Caption_Dark(const Block& block, int left) {
 }
 
 // The answer for one window, as described at the top.
-std::string Read_Table(xcb_connection_t* c, xcb_window_t window,
-                       const std::vector<Template>& templates, bool exact) {
+std::string Read_Table(xcb_connection_t* c, xcb_window_t window, const CellReader& reader,
+                       bool exact) {
   const Block buttons =
       Grab(c, window, Caption_X[0], Caption_Y, Caption_X[2] + Caption_W - Caption_X[0], Caption_H);
   const Block board = Grab(c, window, Board_X, Board_Y, Board_W, Board_H);
@@ -157,7 +89,7 @@ std::string Read_Table(xcb_connection_t* c, xcb_window_t window,
 
   std::string line;
   for (const int x : Caption_X) line += Caption_Dark(buttons, x - Caption_X[0]) ? '1' : '0';
-  Picture cell(Cell_W * Cell_H);
+  CellPicture cell(Cell_W * Cell_H);
   for (int index = 0; index < Cell_Count; ++index) {
     const int left = Cell_Left(Index_Column(index));
     const int top = Cell_Top(Index_Row(index));
@@ -168,7 +100,7 @@ std::string Read_Table(xcb_connection_t* c, xcb_window_t window,
       }
     }
     line += ' ';
-    line += Read_Cell(cell, templates, exact);
+    line += reader.Read(cell, exact);
   }
   return line;
 }
@@ -202,7 +134,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "x_table: cannot read the card sheet %s\n", argv[1]);
     return 2;
   }
-  const std::vector<Template> templates = Templates(sheet);
+  const CellReader reader(sheet);
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(c) != 0) {
     std::fputs("x_table: cannot open the display\n", stderr);
@@ -217,7 +149,7 @@ int main(int argc, char** argv) {
       break;
     }
     const auto window = static_cast<xcb_window_t>(std::strtoul(id, nullptr, 0));
-    std::puts(Read_Table(c, window, templates, exact).c_str());
+    std::puts(Read_Table(c, window, reader, exact).c_str());
     std::fflush(stdout);
   }
   xcb_disconnect(c);
