@@ -35,7 +35,9 @@ std::vector<RefLine> Ref_Lines(std::string_view text) {
   while (!text.empty()) {
     const auto stop =
         static_cast<std::size_t>(std::find_if(text.begin(), text.end(), is_end) - text.begin());
-    const std::size_t end_size = text.substr(stop, 2) == "\r\n" ? 2 : stop < text.size() ? 1 : 0;
+    // Bytes are compared one by one: a compare of views would call memcmp, costly under ASan.
+    const bool crlf = stop + 1 < text.size() && text[stop] == '\r' && text[stop + 1] == '\n';
+    const std::size_t end_size = crlf ? 2 : stop < text.size() ? 1 : 0;
     const std::string_view body = text.substr(0, stop);
     const auto section = Ref_Section(body);
     lines.push_back(
@@ -52,7 +54,7 @@ bool Ref_Same_Name(std::string_view a, std::string_view b) {
 
 std::optional<std::string_view> Ref_Section(std::string_view body) {
   const std::string_view line = Strip(body);
-  if (line.substr(0, 1) != "[") return std::nullopt;
+  if (line.empty() || line[0] != '[') return std::nullopt;
   const std::size_t close = line.rfind(']');
   if (close == std::string_view::npos) return std::nullopt;
   return Strip(line.substr(1, close - 1));
