@@ -45,9 +45,9 @@ std::string_view Unquoted(std::string_view value) {
 // Where the next line end starts at or after from, or None. Each of the two characters is
 // looked for with the library's memchr, once per place it occurs, instead of testing every byte
 // against both.
-class Line_Ends {
+class LineEnds {
  public:
-  explicit Line_Ends(std::string_view text)
+  explicit LineEnds(std::string_view text)
       : text_(text), lf_(text.find('\n')), cr_(text.find('\r')) {}
   std::size_t Next(std::size_t from) {
     if (lf_ != None && lf_ < from) lf_ = text_.find('\n', from);
@@ -83,7 +83,7 @@ IniText::IniText(std::string_view text) {
   if (text.substr(0, Utf8_Mark.size()) == Utf8_Mark) mark_size_ = Utf8_Mark.size();
   // A line ends at LF, CR LF or a lone CR: the profile functions end lines at each.
   lines_.reserve(Count_Line_Ends(text) + 1 + Save_Lines);
-  Line_Ends ends(text);
+  LineEnds ends(text);
   std::size_t start = mark_size_;
   while (start < text.size()) {
     Line line;
