@@ -77,7 +77,7 @@ void Check_Text_Save(IniText& ini, const std::string& text, const RefText& ref) 
   }
   Check(again.Text() == saved, [&] { return "the saved text does not read back as written"; });
   // No name of the saved text is read here, only its lines are compared.
-  Check_Saved_Text(ref, Ref_Text(saved, 0), values);
+  Check_Saved_Text(ref, RefText{Ref_Lines(saved), {}, {}}, values);
 }
 
 }  // namespace
