@@ -128,7 +128,7 @@ TEST_P(BoardPressGate, EveryPressPassesTheSameGate) {
     ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
   }
   EXPECT_EQ(press.Takes_Presses(), c.taken);
-  QTest::mousePress(board, Qt::LeftButton, {}, {5, 5});
+  QTest::mouseClick(board, Qt::LeftButton, {}, {5, 5});
   press.Press_Cell(2, 3);
   press.Press_Cell_Later(4, 1);
   QCoreApplication::processEvents();
@@ -189,6 +189,8 @@ class PressSeen : public QWidget {
 
 struct StopCase {
   const char* name;
+  // Presses and releases again: QTest remembers the buttons held down, and one left down would
+  // change the clicks of the tests that run after it in the same process.
   std::function<void(QWidget&)> press;
 };
 
@@ -215,15 +217,15 @@ INSTANTIATE_TEST_SUITE_P(
     Presses, BoardPressStops,
     testing::Values(StopCase{"left",
                              [](QWidget& b) {
-                               QTest::mousePress(&b, Qt::LeftButton, {}, {5, 5});
+                               QTest::mouseClick(&b, Qt::LeftButton, {}, {5, 5});
                              }},
                     StopCase{"right",
                              [](QWidget& b) {
-                               QTest::mousePress(&b, Qt::RightButton, {}, {5, 5});
+                               QTest::mouseClick(&b, Qt::RightButton, {}, {5, 5});
                              }},
                     StopCase{"middle_with_shift",
                              [](QWidget& b) {
-                               QTest::mousePress(&b, Qt::MiddleButton, Qt::ShiftModifier, {5, 5});
+                               QTest::mouseClick(&b, Qt::MiddleButton, Qt::ShiftModifier, {5, 5});
                              }},
                     StopCase{"double_click",
                              [](QWidget& b) {
