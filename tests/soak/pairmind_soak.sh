@@ -9,7 +9,8 @@
 #         answered both ways.
 #   real: the program itself, at the real pace; REAL_PACE_SOAK_SECONDS long (default 60).
 # Environment: SOAK_SEED (default: random), SOAK_KEEP=1 keeps the temporary folder after a pass.
-# The script starts its own X server with xvfb-run, and stops itself when it overruns.
+# The script starts its own X server (tests/support/with_xvfb.sh), and stops itself when it
+# overruns.
 set -uo pipefail
 
 # Every place the soak clicks or reads, in pixels, as "x y width height": the table window's in
@@ -62,7 +63,9 @@ if [ -z "${PAIRMIND_SOAK_STARTED_MS:-}" ]; then
   t=${EPOCHREALTIME//[.,]/}
   export PAIRMIND_SOAK_STARTED_MS=$((10#$t / 1000))
   # timeout signals its whole process group: this script, the X server and the program.
-  exec timeout -k 15 $((soak_seconds + 90)) xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+  # The X server picks its own free display, so soaks started side by side never race for one.
+  exec timeout -k 15 $((soak_seconds + 90)) \
+    "$(dirname "$(realpath "$0")")/../support/with_xvfb.sh" -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
 program=$(realpath "$2")
