@@ -18,6 +18,14 @@ std::string_view Strip(std::string_view s) {
 
 char Fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c; }
 
+std::optional<std::string_view> Section_Of(std::string_view body) {
+  const std::string_view line = Strip(body);
+  if (line.empty() || line[0] != '[') return std::nullopt;
+  const std::size_t close = line.rfind(']');
+  if (close == std::string_view::npos) return std::nullopt;
+  return Strip(line.substr(1, close - 1));
+}
+
 // The key of a line that is no section line: none for a blank line or a comment.
 std::optional<std::string_view> Key_Of(std::string_view body) {
   const std::string_view line = Strip(body);
@@ -39,7 +47,7 @@ std::vector<RefLine> Ref_Lines(std::string_view text) {
     const bool crlf = stop + 1 < text.size() && text[stop] == '\r' && text[stop + 1] == '\n';
     const std::size_t end_size = crlf ? 2 : stop < text.size() ? 1 : 0;
     const std::string_view body = text.substr(0, stop);
-    const auto section = Ref_Section(body);
+    const auto section = Section_Of(body);
     lines.push_back(
         {body, text.substr(stop, end_size), section, section ? std::nullopt : Key_Of(body)});
     text.remove_prefix(stop + end_size);
@@ -50,18 +58,6 @@ std::vector<RefLine> Ref_Lines(std::string_view text) {
 bool Ref_Same_Name(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                     [](char x, char y) { return Fold(x) == Fold(y); });
-}
-
-std::optional<std::string_view> Ref_Section(std::string_view body) {
-  const std::string_view line = Strip(body);
-  if (line.empty() || line[0] != '[') return std::nullopt;
-  const std::size_t close = line.rfind(']');
-  if (close == std::string_view::npos) return std::nullopt;
-  return Strip(line.substr(1, close - 1));
-}
-
-std::optional<std::string_view> Ref_Key(std::string_view body) {
-  return Ref_Section(body) ? std::nullopt : Key_Of(body);
 }
 
 std::optional<std::size_t> Ref_Find_Section(const std::vector<RefLine>& lines,

@@ -9,12 +9,15 @@
 
 // One line of the text: its bytes without the line end, and the line end ("\r\n", "\n", a
 // lone "\r", or empty for a last line that has none), both in the text itself; and what the
-// line names, worked out once (Ref_Section and Ref_Key of its body). A UTF-8 mark at the start
-// is no line's.
+// line names, worked out once. A UTF-8 mark at the start is no line's.
 struct RefLine {
   std::string_view body;
   std::string_view end;
+  // The name of a section line "[name]", up to its last ']' (blanks around the line and the
+  // name dropped).
   std::optional<std::string_view> section;
+  // The key of an entry line "key=value", or of a line "key" without a value; comments (';'),
+  // blank lines and section lines have none.
   std::optional<std::string_view> key;
 };
 
@@ -24,14 +27,6 @@ std::vector<RefLine> Ref_Lines(std::string&& text) = delete;
 
 // ASCII letters match whatever their case; every other byte only itself.
 bool Ref_Same_Name(std::string_view a, std::string_view b);
-
-// The name of a section line "[name]", up to its last ']' (blanks around the line and the name
-// dropped).
-std::optional<std::string_view> Ref_Section(std::string_view body);
-
-// The key of an entry line "key=value", or of a line "key" without a value; comments (';'),
-// blank lines and section lines have none.
-std::optional<std::string_view> Ref_Key(std::string_view body);
 
 // The first line that starts a section of that name.
 std::optional<std::size_t> Ref_Find_Section(const std::vector<RefLine>& lines,
