@@ -40,8 +40,8 @@ SavedLines Locate(const std::vector<RefLine>& old_lines, const std::vector<RefLi
   if (Ref_Find_Section(old_lines, v.section)) {
     // A key added to its section: the nearest section line above it names that section.
     std::size_t i = at.after;
-    while (i > 0 && !new_lines[i - 1].section) --i;
-    Check(i > 0 && Ref_Same_Name(*new_lines[i - 1].section, v.section),
+    while (i > 0 && !new_lines[i - 1].section()) --i;
+    Check(i > 0 && Ref_Same_Name(*new_lines[i - 1].section(), v.section),
           [&] { return what() + " added outside its section"; });
     return at;
   }
@@ -51,8 +51,8 @@ SavedLines Locate(const std::vector<RefLine>& old_lines, const std::vector<RefLi
   return at;
 }
 
-// Lines of the old and new text, with the saved keys' lines standing as markers; lines the save
-// added leave the new text's list. They point into the texts' lines, so marking copies no text.
+// A line of the old or the new text as the comparison sees it: a saved key's line stands for
+// the value it holds, any other line for its bytes. It points into its text's lines.
 struct Marked {
   const RefLine* line;
   std::size_t marker;  // the saved value whose key line this is, or SIZE_MAX for any other line
@@ -64,21 +64,6 @@ struct Marked {
     return marker == SIZE_MAX ? Quoted(line->body) : "saved key " + std::to_string(marker);
   }
 };
-
-std::vector<Marked> Mark(const std::vector<RefLine>& lines, const std::vector<std::size_t>& marks,
-                         const std::vector<std::size_t>& added) {
-  std::vector<Marked> out;
-  out.reserve(lines.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (std::find(added.begin(), added.end(), i) != added.end()) continue;
-    std::size_t marker = SIZE_MAX;
-    for (std::size_t m = 0; m < marks.size(); ++m) {
-      if (marks[m] == i) marker = m;
-    }
-    out.push_back({&lines[i], marker});
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -115,18 +100,18 @@ std::string Flip_Case(std::string_view s) {
 }
 
 Names Names_To_Read(const std::vector<RefLine>& lines, std::string_view bytes, std::size_t most) {
-  std::vector<std::string_view> sections;
-  std::vector<std::string_view> keys;
-  sections.reserve(most);
-  keys.reserve(most);
-  for (const RefLine& line : lines) {
-    if (line.section && sections.size() < most) sections.emplace_back(*line.section);
-    if (line.key && keys.size() < most) keys.emplace_back(*line.key);
-  }
   Names names;
-  names.reserve(sections.size() * keys.size() + 1);
-  for (const auto& s : sections) {
-    for (const auto& k : keys) names.emplace_back(s, k);
+  names.reserve(most * most + 1);
+  std::size_t sections = 0;
+  for (const RefLine& section : lines) {
+    if (!section.section()) continue;
+    if (sections++ == most) break;
+    std::size_t keys = 0;
+    for (const RefLine& key : lines) {
+      if (!key.key()) continue;
+      if (keys++ == most) break;
+      names.emplace_back(section.name, key.name);
+    }
   }
   if (bytes.size() >= 2) {
     const std::size_t n1 = static_cast<unsigned char>(bytes[0]) % 16u;
@@ -149,21 +134,6 @@ RefText Ref_Text(std::string_view text, std::size_t most_names) {
   return ref;
 }
 
-void Check_Reads(const RefText& text, const Reader& read) {
-  for (std::size_t n = 0; n < text.names.size(); ++n) {
-    const std::string& section = text.names[n].first;
-    const std::string& key = text.names[n].second;
-    const std::string& want = text.values[n];
-    const std::string got = read(section, key);
-    const auto where = [&] { return "[" + Quoted(section) + "] " + Quoted(key); };
-    Check(got == want, [&] {
-      return "read " + where() + " gave " + Quoted(got) + ", expected " + Quoted(want);
-    });
-    Check(read(Flip_Case(section), Flip_Case(key)) == got,
-          [&] { return "read " + where() + " depends on letter case"; });
-  }
-}
-
 std::vector<Saved> Dialog_Save(std::string_view bytes) {
   const unsigned first = bytes.empty() ? 0u : static_cast<unsigned char>(bytes[0]);
   return {{Level_Section, Level_Key, std::string(1, static_cast<char>('1' + first % 5))},
@@ -174,41 +144,46 @@ void Check_Saved_Text(const RefText& before, const RefText& after,
                       const std::vector<Saved>& values) {
   const auto& old_lines = before.lines;
   const auto& new_lines = after.lines;
-  std::vector<std::size_t> old_marks;
-  std::vector<std::size_t> new_marks;
-  std::vector<std::size_t> added;
-  old_marks.reserve(values.size());
-  new_marks.reserve(values.size());
-  added.reserve(2 * values.size());
-  for (const Saved& v : values) {
-    const SavedLines at = Locate(old_lines, new_lines, v);
-    if (at.before) {
-      old_marks.push_back(*at.before);
-      new_marks.push_back(at.after);
-    } else {
-      added.push_back(at.after);
-      old_marks.push_back(SIZE_MAX);
-      new_marks.push_back(SIZE_MAX);
-    }
-    if (at.header) added.push_back(*at.header);
-  }
-  const auto old_marked = Mark(old_lines, old_marks, {});
-  const auto new_marked = Mark(new_lines, new_marks, added);
-  Check(old_marked.size() == new_marked.size(), [&] {
+  std::vector<SavedLines> saved;  // one for each value, in the same order
+  saved.reserve(values.size());
+  for (const Saved& v : values) saved.push_back(Locate(old_lines, new_lines, v));
+  const auto old_marked = [&](std::size_t i) {
+    std::size_t m = 0;
+    while (m < saved.size() && saved[m].before != i) ++m;
+    return Marked{&old_lines[i], m < saved.size() ? m : SIZE_MAX};
+  };
+  const auto new_marked = [&](std::size_t i) {
+    std::size_t m = 0;
+    while (m < saved.size() && !(saved[m].before && saved[m].after == i)) ++m;
+    return Marked{&new_lines[i], m < saved.size() ? m : SIZE_MAX};
+  };
+  const auto added = [&](std::size_t i) {
+    return std::any_of(saved.begin(), saved.end(), [&](const SavedLines& at) {
+      return (!at.before && at.after == i) || at.header == i;
+    });
+  };
+  const auto lost_or_added = [&] {
     return "the save lost or added lines: " + std::to_string(old_lines.size()) + " lines became " +
            std::to_string(new_lines.size());
-  });
-  for (std::size_t i = 0; i < old_marked.size(); ++i) {
-    const Marked& o = old_marked[i];
-    const Marked& n = new_marked[i];
+  };
+
+  // The texts' lines in step, the lines the save added passed over.
+  std::size_t j = 0;
+  for (std::size_t i = 0; i < old_lines.size(); ++i, ++j) {
+    while (j < new_lines.size() && added(j)) ++j;
+    Check(j < new_lines.size(), lost_or_added);
+    const Marked o = old_marked(i);
+    const Marked n = new_marked(j);
     Check(o == n, [&] { return "line " + o.Shown() + " became " + n.Shown(); });
     // Only a last line without a line end may gain one, when the save adds lines after it.
-    const bool gained_end = i + 1 == old_marked.size() && o.line->end.empty();
-    Check(o.line->end == n.line->end || gained_end, [&] {
-      return "the line end of " + o.Shown() + " changed from " + Quoted(o.line->end) + " to " +
-             Quoted(n.line->end);
+    const bool gained_end = i + 1 == old_lines.size() && o.line->end().empty();
+    Check(o.line->end() == n.line->end() || gained_end, [&] {
+      return "the line end of " + o.Shown() + " changed from " + Quoted(o.line->end()) + " to " +
+             Quoted(n.line->end());
     });
   }
+  while (j < new_lines.size() && added(j)) ++j;
+  Check(j == new_lines.size(), lost_or_added);
 
   // Every other key reads as before.
   for (std::size_t n = 0; n < before.names.size(); ++n) {

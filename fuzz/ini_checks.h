@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,11 +49,24 @@ struct RefText {
 RefText Ref_Text(std::string_view text, std::size_t most_names);
 RefText Ref_Text(std::string&& text, std::size_t most_names) = delete;
 
-// A read of a value as the store answers it: section and key in, the value or the empty text out.
-using Reader = std::function<std::string(const std::string& section, const std::string& key)>;
-
-// Every read of the names in text gives what the reference reader finds, whatever the letter case.
-void Check_Reads(const RefText& text, const Reader& read);
+// Every read of the names in text gives what the reference reader finds, whatever the letter
+// case. read(section, key) is a read as the store answers it: the value or the empty text; a
+// template parameter, so that each read is a plain call, not one through a std::function.
+template <typename Read>
+void Check_Reads(const RefText& text, const Read& read) {
+  for (std::size_t n = 0; n < text.names.size(); ++n) {
+    const std::string& section = text.names[n].first;
+    const std::string& key = text.names[n].second;
+    const std::string& want = text.values[n];
+    const std::string got = read(section, key);
+    const auto where = [&] { return "[" + Quoted(section) + "] " + Quoted(key); };
+    Check(got == want, [&] {
+      return "read " + where() + " gave " + Quoted(got) + ", expected " + Quoted(want);
+    });
+    Check(read(Flip_Case(section), Flip_Case(key)) == got,
+          [&] { return "read " + where() + " depends on letter case"; });
+  }
+}
 
 // One value a save stores.
 struct Saved {

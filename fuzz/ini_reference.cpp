@@ -39,17 +39,28 @@ std::vector<RefLine> Ref_Lines(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::vector<RefLine> lines;
   const auto is_end = [](char c) { return c == '\r' || c == '\n'; };
-  lines.reserve(static_cast<std::size_t>(std::count_if(text.begin(), text.end(), is_end)) + 1);
+  // One line more than its line ends, a CR LF being one.
+  std::size_t ends = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool crlf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+    if (is_end(text[i]) && !crlf) ++ends;
+  }
+  lines.reserve(ends + 1);
   while (!text.empty()) {
     const auto stop =
         static_cast<std::size_t>(std::find_if(text.begin(), text.end(), is_end) - text.begin());
     // Bytes are compared one by one: a compare of views would call memcmp, costly under ASan.
     const bool crlf = stop + 1 < text.size() && text[stop] == '\r' && text[stop + 1] == '\n';
     const std::size_t end_size = crlf ? 2 : stop < text.size() ? 1 : 0;
-    const std::string_view body = text.substr(0, stop);
-    const auto section = Section_Of(body);
-    lines.push_back(
-        {body, text.substr(stop, end_size), section, section ? std::nullopt : Key_Of(body)});
+    RefLine line{text.substr(0, stop), {}, static_cast<std::uint8_t>(end_size)};
+    if (const auto section = Section_Of(line.body)) {
+      line.kind = RefLine::Kind::Section;
+      line.name = *section;
+    } else if (const auto key = Key_Of(line.body)) {
+      line.kind = RefLine::Kind::Key;
+      line.name = *key;
+    }
+    lines.push_back(line);
     text.remove_prefix(stop + end_size);
   }
   return lines;
@@ -63,7 +74,7 @@ bool Ref_Same_Name(std::string_view a, std::string_view b) {
 std::optional<std::size_t> Ref_Find_Section(const std::vector<RefLine>& lines,
                                             std::string_view section) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const auto& name = lines[i].section;
+    const auto name = lines[i].section();
     if (name && Ref_Same_Name(*name, section)) return i;
   }
   return std::nullopt;
@@ -73,8 +84,8 @@ std::optional<std::size_t> Ref_Find_Key(const std::vector<RefLine>& lines, std::
                                         std::string_view key) {
   const auto header = Ref_Find_Section(lines, section);
   if (!header) return std::nullopt;
-  for (std::size_t i = *header + 1; i < lines.size() && !lines[i].section; ++i) {
-    const auto& found = lines[i].key;
+  for (std::size_t i = *header + 1; i < lines.size() && !lines[i].section(); ++i) {
+    const auto found = lines[i].key();
     if (found && Ref_Same_Name(*found, key)) return i;
   }
   return std::nullopt;

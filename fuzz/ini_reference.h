@@ -2,23 +2,35 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// One line of the text: its bytes without the line end, and the line end ("\r\n", "\n", a
-// lone "\r", or empty for a last line that has none), both in the text itself; and what the
-// line names, worked out once. A UTF-8 mark at the start is no line's.
+// One line of the text: its bytes without the line end, in the text itself, followed there by
+// its line end ("\r\n", "\n", a lone "\r", or none for a last line that has none); and what the
+// line names, worked out once. A UTF-8 mark at the start is no line's. A line is kept small,
+// since every input makes two lists of them.
 struct RefLine {
+  enum class Kind : std::uint8_t { Other, Section, Key };
+
   std::string_view body;
-  std::string_view end;
+  std::string_view name;  // the section's or the key's, as the kind says
+  std::uint8_t end_size = 0;
+  Kind kind = Kind::Other;
+
+  std::string_view end() const { return {body.data() + body.size(), end_size}; }
   // The name of a section line "[name]", up to its last ']' (blanks around the line and the
   // name dropped).
-  std::optional<std::string_view> section;
+  std::optional<std::string_view> section() const {
+    return kind == Kind::Section ? std::optional(name) : std::nullopt;
+  }
   // The key of an entry line "key=value", or of a line "key" without a value; comments (';'),
   // blank lines and section lines have none.
-  std::optional<std::string_view> key;
+  std::optional<std::string_view> key() const {
+    return kind == Kind::Key ? std::optional(name) : std::nullopt;
+  }
 };
 
 // The lines point into text, which must outlive them.

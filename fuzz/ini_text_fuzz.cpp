@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/ini_checks.h"
@@ -24,7 +25,7 @@ std::string Profile_Value(const IniText& ini, const std::string& section, const 
 }
 
 // The text as read, written out unchanged, and every read as the reference reader finds it.
-void Check_Text_Reads(const IniText& ini, const std::string& text, const RefText& ref) {
+void Check_Text_Reads(const IniText& ini, std::string_view text, const RefText& ref) {
   Check(ini.Text() == text, [&] { return "reading the text and writing it out again changed it"; });
   Check_Reads(ref, [&](const std::string& section, const std::string& key) {
     return Profile_Value(ini, section, key);
@@ -33,15 +34,15 @@ void Check_Text_Reads(const IniText& ini, const std::string& text, const RefText
 
 // Besides the dialog's two values, one value saved under the first key the text already holds
 // (when that is neither of the dialog's), so that replacing in place is tried on any spelling.
-std::optional<Saved> Existing_Key_Save(const std::string& text, const RefText& ref,
+std::optional<Saved> Existing_Key_Save(std::string_view text, const RefText& ref,
                                        const std::vector<Saved>& dialog) {
   std::optional<std::string_view> section;
   for (const RefLine& line : ref.lines) {
-    if (line.section) {
-      section = line.section;
+    if (line.section()) {
+      section = line.section();
       continue;
     }
-    const auto& key = line.key;
+    const auto key = line.key();
     if (!section || !key) continue;
     const bool dialogs = std::any_of(dialog.begin(), dialog.end(), [&](const Saved& v) {
       return Ref_Same_Name(*section, v.section) && Ref_Same_Name(*key, v.key);
@@ -55,7 +56,7 @@ std::optional<Saved> Existing_Key_Save(const std::string& text, const RefText& r
 // The saved values read back, from the edited text and from the text it writes, and every other
 // line kept; ini, the input as read, takes the save. Reads of the saved text as a whole are
 // left to the inputs to come: every such text is one input away.
-void Check_Text_Save(IniText& ini, const std::string& text, const RefText& ref) {
+void Check_Text_Save(IniText& ini, std::string_view text, const RefText& ref) {
   std::vector<Saved> values;
   values.reserve(3);
   const std::vector<Saved> dialog = Dialog_Save(text);
@@ -83,7 +84,7 @@ void Check_Text_Save(IniText& ini, const std::string& text, const RefText& ref) 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text(reinterpret_cast<const char*>(data), size);
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
   IniText ini(text);
   // The reference reads the input once, for every check below.
   const RefText ref = Ref_Text(text, Text_Names);

@@ -1,18 +1,14 @@
 // The text of an INI file as lines: finds a key's value and sets one, keeping every other line.
 #include "settings/ini_text.h"
 
-#include <cstring>
+#include <array>
 
 namespace {
 
 constexpr std::size_t None = std::string::npos;
 
-constexpr std::string_view Crlf = "\r\n";
-constexpr std::string_view Lf = "\n";
-constexpr std::string_view Cr = "\r";
-
-// Files that this program creates use Windows line ends, friendly to Windows editors.
-constexpr std::string_view New_Line_End = Crlf;
+// The bytes of each line end, in the order of IniText::End.
+constexpr std::array<std::string_view, 4> End_Bytes = {"", "\n", "\r", "\r\n"};
 
 // The mark that Windows editors put before UTF-8 text; the profile functions skip it.
 constexpr std::string_view Utf8_Mark = "\xEF\xBB\xBF";
@@ -25,7 +21,17 @@ std::string_view Trim_Blanks(std::string_view text) {
   return text;
 }
 
-char Lower_Ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// Each byte in lower case, ASCII letters folded and every other byte kept: a look-up in a
+// table in place of two tests a byte, since look-ups compare names all the time.
+constexpr std::array<unsigned char, 256> Lower_Table = [] {
+  std::array<unsigned char, 256> table{};
+  for (std::size_t c = 0; c < table.size(); ++c) {
+    table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  return table;
+}();
+
+unsigned char Lower_Ascii(char c) { return Lower_Table[static_cast<unsigned char>(c)]; }
 
 bool Same_Name(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -61,11 +67,12 @@ class LineEnds {
   std::size_t cr_;
 };
 
-// How many LFs and CRs the text holds: at least the number of its lines less one.
-std::size_t Count_Line_Ends(std::string_view text) {
-  std::size_t count = 0;
-  for (const char end : {'\n', '\r'}) {
-    for (std::size_t at = text.find(end); at != None; at = text.find(end, at + 1)) ++count;
+// How many lines the text holds at most: one more than its LFs and its CRs without an LF after.
+std::size_t Count_Lines(std::string_view text) {
+  std::size_t count = 1;
+  for (std::size_t at = text.find('\n'); at != None; at = text.find('\n', at + 1)) ++count;
+  for (std::size_t at = text.find('\r'); at != None; at = text.find('\r', at + 1)) {
+    if (at + 1 == text.size() || text[at + 1] != '\n') ++count;
   }
   return count;
 }
@@ -82,7 +89,7 @@ IniText::IniText(std::string_view text) {
   store_ = text;
   if (text.substr(0, Utf8_Mark.size()) == Utf8_Mark) mark_size_ = Utf8_Mark.size();
   // A line ends at LF, CR LF or a lone CR: the profile functions end lines at each.
-  lines_.reserve(Count_Line_Ends(text) + 1 + Save_Lines);
+  lines_.reserve(Count_Lines(text) + Save_Lines);
   LineEnds ends(text);
   std::size_t start = mark_size_;
   while (start < text.size()) {
@@ -93,10 +100,14 @@ IniText::IniText(std::string_view text) {
       line.size = text.size() - start;
       start = text.size();
     } else {
-      const bool crlf = text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n';
       line.size = stop - start;
-      line.end = crlf ? Crlf : text[stop] == '\r' ? Cr : Lf;
-      start = stop + line.end.size();
+      if (text[stop] == '\n') {
+        line.end = End::Lf;
+      } else {
+        const bool lf_next = stop + 1 < text.size() && text[stop + 1] == '\n';
+        line.end = lf_next ? End::Crlf : End::Cr;
+      }
+      start = stop + Bytes(line.end).size();
     }
     Read_Line(line);
     lines_.push_back(line);
@@ -125,6 +136,7 @@ void IniText::Set_Value(std::string_view section, std::string_view key, std::str
     while (value_start < body.size() && Is_Blank(body[value_start])) ++value_start;
     body.replace(value_start, None, value);
     Write_Line(lines_[at], body);
+    // A value with ']' can make a key line that begins with '[' read as a section line.
     Link_Sections();
     return;
   }
@@ -135,29 +147,30 @@ void IniText::Set_Value(std::string_view section, std::string_view key, std::str
       if (lines_[i].kind == Kind::Entry) last = i;
     }
     Insert_Line(last + 1, entry);
-    return;
+  } else {
+    Insert_Line(lines_.size(), "[" + std::string(section) + "]");
+    Insert_Line(lines_.size(), entry);
   }
-  Insert_Line(lines_.size(), "[" + std::string(section) + "]");
-  Insert_Line(lines_.size(), entry);
+  Link_Sections();
 }
 
 std::string IniText::Text() const {
-  std::size_t size = mark_size_;
-  for (const Line& line : lines_) size += line.size + line.end.size();
-  std::string text(size, '\0');
-  // Lines that follow each other in store_ are copied in one piece: a text as read is one.
-  char* to = text.data();
+  // Until a line is written, store_ is the text as read.
+  if (!written_) return store_;
+  // store_ holds every line, so the text fits in its size; lines that follow each other in
+  // store_ are copied in one piece.
+  std::string text;
+  text.reserve(store_.size());
   std::size_t from = 0;
   std::size_t upto = mark_size_;
   for (const Line& line : lines_) {
     if (line.start != upto) {
-      std::memcpy(to, store_.data() + from, upto - from);
-      to += upto - from;
+      text.append(store_, from, upto - from);
       from = line.start;
     }
-    upto = line.start + line.size + line.end.size();
+    upto = line.start + line.size + Bytes(line.end).size();
   }
-  std::memcpy(to, store_.data() + from, upto - from);
+  text.append(store_, from, upto - from);
   return text;
 }
 
@@ -167,7 +180,7 @@ std::string_view IniText::Body(const Line& line) const {
 }
 
 std::string_view IniText::Name(const Line& line) const {
-  return std::string_view(store_.data() + line.start + line.name_start, line.name_size);
+  return std::string_view(store_.data() + (line.start + line.name_start), line.name_size);
 }
 
 // What the line is: a section line "[name]" (the name up to the line's last ']', as for the
@@ -186,7 +199,7 @@ void IniText::Read_Line(Line& line) const {
     name = Trim_Blanks(trimmed.substr(1, close - 1));
   } else if (trimmed.front() != ';') {
     line.kind = Kind::Entry;
-    name = Trim_Blanks(body.substr(0, body.find('=')));
+    name = Trim_Blanks(trimmed.substr(0, trimmed.find('=')));
   } else {
     return;
   }
@@ -200,7 +213,8 @@ void IniText::Write_Line(Line& line, std::string_view body) {
   line.start = store_.size();
   line.size = body.size();
   store_ += body;
-  store_ += line.end;
+  store_ += Bytes(line.end);
+  written_ = true;
   Read_Line(line);
 }
 
@@ -223,36 +237,43 @@ std::size_t IniText::Find_Section(std::string_view section) const {
   return None;
 }
 
-// Each line learns where the next section begins, from the last line back.
+// Each section line learns where the next one is.
 void IniText::Link_Sections() {
-  std::size_t next = lines_.size();
-  for (std::size_t i = lines_.size(); i-- > 0;) {
-    lines_[i].next_section = next;
-    if (lines_[i].kind == Kind::Section) next = i;
+  std::size_t* link = &first_section_;
+  std::size_t i = 0;
+  for (Line& line : lines_) {
+    if (line.kind == Kind::Section) {
+      *link = i;
+      link = &line.next_section;
+    }
+    ++i;
   }
-  first_section_ = next;
+  *link = lines_.size();
 }
 
-// New lines follow the file's own line ends.
-std::string_view IniText::Line_End() const {
+std::string_view IniText::Bytes(End end) { return End_Bytes[static_cast<std::size_t>(end)]; }
+
+// New lines follow the file's own line ends; files that this program creates use Windows line
+// ends, friendly to Windows editors.
+IniText::End IniText::Line_End() const {
   for (const Line& line : lines_) {
-    if (!line.end.empty()) return line.end;
+    if (line.end != End::None) return line.end;
   }
-  return New_Line_End;
+  return End::Crlf;
 }
 
+// The caller links the sections again once its lines are in.
 void IniText::Insert_Line(std::size_t at, std::string_view body) {
-  const std::string_view end = Line_End();
-  if (at > 0 && lines_[at - 1].end.empty()) {
+  const End end = Line_End();
+  if (at > 0 && lines_[at - 1].end == End::None) {
     Line& last = lines_[at - 1];
     last.end = end;
     Write_Line(last, std::string(Body(last)));
   }
   // A lone CR right before an empty line's LF would read as one CR LF, and that line would go.
-  const bool lf_follows = at < lines_.size() && lines_[at].size == 0 && lines_[at].end == Lf;
+  const bool lf_follows = at < lines_.size() && lines_[at].size == 0 && lines_[at].end == End::Lf;
   Line line;
-  line.end = end == Cr && lf_follows ? Crlf : end;
+  line.end = end == End::Cr && lf_follows ? End::Crlf : end;
   Write_Line(line, body);
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), line);
-  Link_Sections();
 }

@@ -30,26 +30,29 @@ class IniText {
 
  private:
   enum class Kind : std::uint8_t { Other, Section, Entry };
+  // How a line ends; None for a last line without a line end.
+  enum class End : std::uint8_t { None, Lf, Cr, Crlf };
 
   // A line is a place in store_ and what it was read as: each line is read once, when the text
   // is read or the line is written, so that a look-up compares names and copies nothing.
   struct Line {
     std::size_t start = 0;       // where the line's bytes begin in store_, its line end after them
     std::size_t size = 0;        // their count, without the line end
-    std::string_view end = "";   // "\r\n", "\n", "\r", or empty for a last line without one
-    Kind kind = Kind::Other;     // a section line, an entry (a key line) or neither
     std::size_t name_start = 0;  // the section's or the key's name, from the line's start
     std::size_t name_size = 0;
-    std::size_t next_section = 0;  // the next section line after this one, or lines_.size()
+    std::size_t next_section = 0;  // of a section line: the next one, or lines_.size()
+    End end = End::None;
+    Kind kind = Kind::Other;  // a section line, an entry (a key line) or neither
   };
 
+  static std::string_view Bytes(End end);
   std::string_view Body(const Line& line) const;
   std::string_view Name(const Line& line) const;
   void Read_Line(Line& line) const;
   void Write_Line(Line& line, std::string_view body);
   std::size_t Find_Key(std::string_view section, std::string_view key) const;
   std::size_t Find_Section(std::string_view section) const;
-  std::string_view Line_End() const;
+  End Line_End() const;
   void Insert_Line(std::size_t at, std::string_view body);
   void Link_Sections();
 
@@ -59,4 +62,5 @@ class IniText {
   std::size_t mark_size_ = 0;  // a UTF-8 mark that the text began with
   std::vector<Line> lines_;
   std::size_t first_section_ = 0;  // the first section line, or lines_.size()
+  bool written_ = false;           // whether a line was written since the text was read
 };
