@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The set-up works from an empty environment, as on a minimal system's root shell: no PATH, no
 # LANG, no HOME. It configures a build folder of its own and lists its targets, which needs
-# cmake to find itself through the PATH the script hands on. Usage:
+# cmake to find itself through the PATH the script hands on; and the cache of Qt for Windows is
+# found. Usage:
 # empty_environment_test.sh <source folder>
 set -uo pipefail
 source_dir=$1
@@ -14,4 +15,12 @@ if ! env -i BUILD_DIR="$work/build" BUILD_TARGET=help INSTALL_FOR=play \
   exit 1
 fi
 [ -f "$work/build/CMakeCache.txt" ] || { echo "FAIL: no build folder was configured"; exit 1; }
+# The cache of Qt for Windows is found without HOME too: the folder, or silence when there is none.
+home=$(getent passwd "$(id -u)" | cut -d: -f6)
+prefix=$(env -i "$source_dir/scripts/qt-windows" --print-prefix 2>"$work/err")
+if [ -s "$work/err" ] || { [ -n "$prefix" ] && [[ $prefix != "$home"/* ]]; }; then
+  echo "FAIL: scripts/qt-windows --print-prefix in an empty environment printed ${prefix:-nothing}:"
+  cat "$work/err"
+  exit 1
+fi
 echo PASS
