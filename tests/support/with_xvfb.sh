@@ -19,8 +19,10 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# -noreset: an X server resets when its last client leaves, and refuses connections meanwhile;
+# a check that ends one program and starts the next at once would find no server.
 # shellcheck disable=SC2086 # the server's arguments are words of their own
-Xvfb -displayfd 3 $server_args -nolisten tcp 3>"$work/display" 2>"$work/server.log" &
+Xvfb -displayfd 3 $server_args -nolisten tcp -noreset 3>"$work/display" 2>"$work/server.log" &
 server=$!
 for ((i = 0; i < 200; i++)); do
   [ -s "$work/display" ] && break
