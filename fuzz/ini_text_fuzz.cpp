@@ -38,8 +38,8 @@ std::optional<Saved> Existing_Key_Save(std::string_view text, const RefText& ref
                                        const std::vector<Saved>& dialog) {
   std::optional<std::string_view> section;
   for (const RefLine& line : ref.lines) {
-    if (line.section()) {
-      section = line.section();
+    if (const auto name = line.section()) {
+      section = name;
       continue;
     }
     const auto key = line.key();
