@@ -21,8 +21,10 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")
 
-# Tests of the built programs run them under Wine.
+# Tests of the built programs run them under Wine, through a runner that makes again a start
+# Wine failed before the program ran.
 find_program(PAIRMIND_WINE wine)
 if(PAIRMIND_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${PAIRMIND_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR
+      ${CMAKE_CURRENT_LIST_DIR}/../tests/support/run_under_wine.sh ${PAIRMIND_WINE})
 endif()

@@ -18,13 +18,13 @@ if [ "$(id -u)" = 0 ]; then
   cp "$close_request" "$work/x_close_request"
   mkdir "$work/windows" "$work/support"
   cp "$here/wine_session.sh" "$0" "$work/windows/"
-  cp "$here/../support/check_steps.sh" "$work/support/"
+  cp "$here/../support/check_steps.sh" "$here/../support/with_xvfb.sh" "$work/support/"
   chown -R nobody:nogroup "$work"
   chmod 755 "$work"
   status=0
   setpriv --reuid=nobody --regid=nogroup --clear-groups \
     env -i PATH="$PATH" HOME="$work/home" \
-    xvfb-run -a -s "-screen 0 1024x768x24" \
+    bash "$work/support/with_xvfb.sh" -s "-screen 0 1024x768x24" \
     bash "$work/windows/$(basename "$0")" "$work/installer.exe" "$work/x_close_request" || status=$?
   exit $status
 fi
