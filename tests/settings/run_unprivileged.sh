@@ -25,6 +25,11 @@ cp "$program" "$copy/"
 for dll in "$(dirname "$program")"/*.dll; do
   if [ -f "$dll" ]; then cp "$dll" "$copy/"; fi
 done
+# The Wine runner goes along too: that user may not reach the source tree.
+if [ -n "$wine" ]; then
+  cp "$runner" "$copy/"
+  runner=$copy/$(basename "$runner")
+fi
 chmod 755 "$copy" "$copy/$(basename "$program")"
 mkdir "$copy/home"
 chown nobody:nogroup "$copy/home"
