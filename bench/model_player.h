@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "bench/table_sight.h"
+#include "game/board_geometry.h"
 
 class ModelPlayer : public SightWatcher {
  public:
@@ -24,9 +25,7 @@ class ModelPlayer : public SightWatcher {
 
  private:
   using Cell = std::pair<int, int>;
-  static std::size_t Index(int x, int y) {
-    return static_cast<std::size_t>((y - 1) * Board_Columns + x - 1);
-  }
+  static std::size_t Index(int x, int y) { return static_cast<std::size_t>(Cell_Index(x, y)); }
   int Known(int x, int y) const { return known_[Index(x, y)]; }
 
   Cell First_Card(const TableSight& sight);
@@ -37,5 +36,5 @@ class ModelPlayer : public SightWatcher {
   int memory_percent_;
   std::mt19937_64 random_;
   // The rank remembered at each cell; 0 nothing. Only cells showing a back are looked at.
-  std::array<int, Board_Columns * Board_Rows> known_{};
+  std::array<int, Cell_Count> known_{};
 };

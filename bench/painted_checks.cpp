@@ -37,8 +37,8 @@ bool Board_Shows_52_Backs(const PixelBlock& board) {
     }
   }
   if (red < Min_Red_Pixels) return false;
-  for (int cell = 1; cell < Board_Columns * Board_Rows; ++cell) {
-    const int x0 = (cell % Board_Columns) * Cell_Width, y0 = (cell / Board_Columns) * Cell_Height;
+  for (int cell = 1; cell < Cell_Count; ++cell) {
+    const int x0 = Cell_Left(Index_Column(cell)), y0 = Cell_Top(Index_Row(cell));
     for (int y = 0; y < Cell_Height; ++y) {
       for (int x = 0; x < Cell_Width; ++x) {
         if (At(board, x0 + x, y0 + y) != At(board, x, y)) return false;
