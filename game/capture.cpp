@@ -15,15 +15,16 @@ constexpr char Play_Again_Title[] = "終了";
 }  // namespace
 
 bool Game::Hit(std::int16_t Target) {
+  const std::uint32_t game = game_number_;
   view_.Set_Enabled(Element::Pic_DispCards, false);
-  platform_.Pause(Pause_Ms);
+  if (!Pause_In_Game(game)) return true;
   Set_Backcard_Move(Target);
   ++t_.Point(Target);
   view_.Set_Caption(Lbl_Point(Target), std::to_string(t_.Point(Target)));
-  platform_.Pump_Events();
-  // A click on the start / abort button handled by that pump may have aborted the game; the
-  // table then waits for a new game and nothing of this one may go on.
-  if (!Game_Running()) return true;
+  // A click on the start / abort button handled by that pump may have aborted the game, and a
+  // second one started the next, whose computer may even have played its whole first turn
+  // there; nothing of this game may then go on.
+  if (!Pump_In_Game(game)) return true;
 
   if (t_.Point(0) + t_.Point(1) == Pairs_In_Game) {
     End_Of_Game();
@@ -71,6 +72,7 @@ void Game::Set_Backcard_Move(std::int16_t Target) {
 }
 
 void Game::Next_Stage() {
+  ++game_number_;
   Init_Table(t_);
   view_.Set_Backcard_All();
   Card_Setting(t_, platform_);

@@ -67,16 +67,19 @@ void Game::Turn_Card(int x, int y) {
   t_.Card_State(x, y) = 1;
 }
 
+// The turn belongs to the game running when it began: after each pause and pump it goes on only
+// while that game runs, so that it never plays in a game started meanwhile.
 void Game::Com_Thinking() {
-  platform_.Pause(Pause_Ms);
+  const std::uint32_t game = game_number_;
+  if (!Pause_In_Game(game)) return;
   for (;;) {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     bool pair = false;
     if (Find_Remembered_Pair(x1, y1, x2, y2)) {
       Turn_Card(x1, y1);
-      platform_.Pause(Pause_Ms);
+      if (!Pause_In_Game(game)) return;
       Turn_Card(x2, y2);
-      platform_.Pause(Pause_Ms);
+      if (!Pause_In_Game(game)) return;
       pair = true;
     } else {
       Choose_Card(x1, y1);
@@ -84,7 +87,7 @@ void Game::Com_Thinking() {
       t_.Open_Num(1) = t_.Num_X;
       Memory_Card(t_.Num_X, static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1));
       if (!Find_Remembered_Rank(t_.Open_Num(1), x2, y2)) Choose_Card(x2, y2);
-      platform_.Pause(Pause_Ms);
+      if (!Pause_In_Game(game)) return;
       Turn_Card(x2, y2);
       t_.Open_Num(2) = t_.Num_X;
       Memory_Card(t_.Num_X, static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2));
@@ -92,8 +95,7 @@ void Game::Com_Thinking() {
     }
     if (!pair) break;
     if (Hit(1)) return;
-    platform_.Pause(Pause_Ms);
-    platform_.Pump_Events();
+    if (!Pause_In_Game(game) || !Pump_In_Game(game)) return;
   }
   view_.Set_Caption(Element::Lbl_Msg, Prompt_Look);
   t_.Turn_Step = 0;

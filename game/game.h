@@ -45,7 +45,8 @@ class Game : public SettingsRules {
   void Cmd_Cancel_Click() override;
 
   // Pair capture and game end. Hit returns true when the game has ended and a new one waits,
-  // and also when the game was aborted from its event pump: either way the caller stops.
+  // and also when the game it belongs to is no longer the one running once its pause or its
+  // event pump returns (aborted there, and perhaps the next one started): the caller stops.
   bool Hit(std::int16_t Target);
   void Set_Backcard_Move(std::int16_t Target);
   void Next_Stage();
@@ -58,6 +59,11 @@ class Game : public SettingsRules {
   void Start_Up();
 
   bool Game_Running();
+  // A pause, or a pump of events, inside a step of the game numbered Number: true when that
+  // game still runs afterwards, so the step may go on; false when a handler run meanwhile
+  // aborted it (a fresh deal), and perhaps started the next one, which the step leaves alone.
+  bool Pause_In_Game(std::uint32_t Number);
+  bool Pump_In_Game(std::uint32_t Number);
   void Player_Card(std::int16_t Step);
   void Turn_Back_Cards();
   void End_Of_Game();
@@ -76,6 +82,10 @@ class Game : public SettingsRules {
     std::int16_t Com_Turn;
   };
   std::optional<OptionSnapshot> at_option_load_;
+
+  // Which game the table holds: raised by every fresh deal (an abort, a game's end), so that a
+  // step can tell its own game from the next one, whose start button shows the same caption.
+  std::uint32_t game_number_ = 0;
 
   Module1& t_;
   TableView& view_;

@@ -15,6 +15,16 @@ constexpr char Abort_Title[] = "中止確認";
 // Whether a game runs is the caption of the start / abort button, and nothing else.
 bool Game::Game_Running() { return view_.Get_Caption(Element::Cmd_Restart) != Caption_Start; }
 
+bool Game::Pause_In_Game(std::uint32_t Number) {
+  platform_.Pause(Pause_Ms);
+  return game_number_ == Number;
+}
+
+bool Game::Pump_In_Game(std::uint32_t Number) {
+  platform_.Pump_Events();
+  return game_number_ == Number;
+}
+
 void Game::Get_Cardpos(float Pos_X, float Pos_Y) {
   t_.Card_X = Column_At(Pos_X);
   t_.Card_Y = Row_At(Pos_Y);
@@ -88,8 +98,7 @@ void Game::Turn_Back_Cards() {
   view_.Set_Enabled(Element::Pic_DispCards, false);
   view_.Set_Enabled(Element::Cmd_Restart, false);
   view_.Set_Enabled(Element::Cmd_Quit, false);
-  platform_.Pump_Events();
-  Com_Thinking();
+  if (Pump_In_Game(game_number_)) Com_Thinking();
 }
 
 void Game::Cmd_Restart_Click() {
@@ -107,8 +116,7 @@ void Game::Cmd_Restart_Click() {
     view_.Set_Enabled(Element::Cmd_Setup, false);
     view_.Set_Caption(Element::Lbl_Msg,
                       view_.Get_Caption(Element::Lbl_ComName) + Prompt_Computer_Suffix);
-    platform_.Pump_Events();
-    Com_Thinking();
+    if (Pump_In_Game(game_number_)) Com_Thinking();
     return;
   }
   if (platform_.Ask(Abort_Question, Abort_Title, Buttons::YesNo) != Answer::Yes) return;

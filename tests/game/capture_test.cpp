@@ -7,9 +7,6 @@ namespace {
 
 using Capture = GameFixture;
 
-const Trace Next_Stage_Trace = {"Set_Backcard_All", "draws 2000",       "Lbl_Point(0) = 0",
-                                "Lbl_Point(1) = 0", "Clear_Putcards 0", "Clear_Putcards 1"};
-
 TEST_F(Capture, PlayersPairThatIsNotTheLast) {
   Start_Game();
   platform.Script_Percent(1);

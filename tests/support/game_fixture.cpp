@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+const Trace GameFixture::Next_Stage_Trace = {"Set_Backcard_All", "draws 2000",
+                                             "Lbl_Point(0) = 0", "Lbl_Point(1) = 0",
+                                             "Clear_Putcards 0", "Clear_Putcards 1"};
+
 GameFixture::GameFixture() { platform.folder = folder.Text(); }
 
 void GameFixture::Start_Up() {

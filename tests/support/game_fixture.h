@@ -30,6 +30,9 @@ class GameFixture : public ::testing::Test {
   void Script_Plain_Shuffle();
   Trace Take_Trace();
 
+  // What Next_Stage draws after a plain shuffle.
+  static const Trace Next_Stage_Trace;
+
   Trace trace;
   Module1 t;
   RecordingView view{trace};

@@ -11,7 +11,10 @@ UnscriptedDraw::UnscriptedDraw(int draws)
 
 #include "settings/utf8_path.h"
 
-void ScriptedPlatform::Pause(int ms) { trace_.push_back("pause " + std::to_string(ms)); }
+void ScriptedPlatform::Pause(int ms) {
+  trace_.push_back("pause " + std::to_string(ms));
+  if (on_pause) on_pause();
+}
 
 void ScriptedPlatform::Pump_Events() {
   trace_.push_back("pump");

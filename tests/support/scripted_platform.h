@@ -49,6 +49,9 @@ class ScriptedPlatform : public Platform {
   std::optional<std::mt19937_64> fallback;
   // Runs at each pump, as a window event queued meanwhile would.
   std::function<void()> on_pump;
+  // Runs at each pause, after it is recorded: a handler that ran meanwhile, which the program's
+  // pauses do not allow, to show that a step resuming after a pause looks at what it finds.
+  std::function<void()> on_pause;
   bool another_copy_running = false;
   std::string folder;
   // Empty: no per-user folder, the settings stay beside the program.
