@@ -12,3 +12,7 @@ bool Below_Modal_Window(const QWidget& widget) {
   }
   return true;
 }
+
+bool Widget_Takes_Presses(const QWidget& widget) {
+  return widget.isEnabled() && !Below_Modal_Window(widget);
+}

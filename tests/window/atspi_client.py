@@ -136,8 +136,9 @@ def main():
                         lambda: find(desktop_app(), titled("中止確認", "alert"), 0))
     behind = cells[30]
     press(behind)
-    for prefix in ("ゲーム中止", "終了", "Ver"):
-        press(find(app, titled(prefix, "push button")))
+    buttons = [find(app, titled(prefix, "push button")) for prefix in ("ゲーム中止", "終了", "Ver")]
+    for button in buttons:
+        press(button)
     pump(0.5)
     if behind.name != "裏向きのカード " + place(30):
         fail("a card pressed behind the question turned: %r" % behind.name)
@@ -145,10 +146,17 @@ def main():
         fail("the turn moved on behind the question")
     if not face.match(cell.name):
         fail("the first card of the try was turned back: %r" % cell.name)
+    # Its answer and, a moment later, the same presses behind it: made while it is still open,
+    # they are refused, though it has gone by the end of their animations.
     press(wait_for("the question has no No button", 5,
                    lambda: find(question, titled("いいえ", "push button"))))
-    wait_for("a window stayed open or opened behind the question", 5, lambda: all(
-        a.getRoleName() not in ("alert", "dialog") for a in desktop_app()))
+    for button in buttons:
+        press(button)
+    no_window = lambda: all(a.getRoleName() not in ("alert", "dialog") for a in desktop_app())
+    wait_for("a window stayed open or opened behind the question", 5, no_window)
+    pump(0.5)
+    if not no_window():
+        fail("a press made behind the question opened a window once it had gone")
 
     # With the question answered, the same press is taken.
     press(behind)

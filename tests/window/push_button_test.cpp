@@ -9,12 +9,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeySequence>
+#include <QMessageBox>
 #include <QShortcutEvent>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
 #include "platform/input_hold.h"
+#include "platform/question_box.h"
 #include "tests/window/accessible_press.h"
 
 namespace {
@@ -65,10 +68,12 @@ class AnimatedClick : public testing::TestWithParam<PressCase> {};
 
 void Nothing(QPushButton&, QDialog&) {}
 void Disable(QPushButton& button, QDialog&) { button.setEnabled(false); }
+void Enable(QPushButton& button, QDialog&) { button.setEnabled(true); }
 void Open_Modal(QPushButton&, QDialog& dialog) {
   dialog.setModal(true);
   dialog.show();
 }
+void Close_Modal(QPushButton&, QDialog& dialog) { dialog.hide(); }
 
 TEST_P(AnimatedClick, ClicksOnlyWhileTheButtonStillTakesAClick) {
   const PressCase& c = GetParam();
@@ -108,8 +113,90 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"pressed_behind_another_windows_dialog", false, Open_Modal, Nothing, false, 0},
         PressCase{"in_the_open_dialog_itself", true, Open_Modal, Nothing, false, 1},
         PressCase{"kept_through_a_pause", false, Nothing, Nothing, true, 1},
-        PressCase{"kept_through_a_pause_and_disabled_meanwhile", false, Nothing, Disable, true, 0}),
+        PressCase{"kept_through_a_pause_and_disabled_meanwhile", false, Nothing, Disable, true, 0},
+        // A press is refused when it is made, as a click there would be, whatever comes
+        // before the end of its animation.
+        PressCase{"pressed_behind_another_windows_dialog_closed_during_the_animation", false,
+                  Open_Modal, Close_Modal, false, 0},
+        PressCase{"pressed_behind_another_windows_dialog_closed_during_a_pause", false, Open_Modal,
+                  Close_Modal, true, 0},
+        PressCase{"pressed_while_disabled_enabled_during_the_animation", false, Disable, Enable,
+                  false, 0}),
     [](const testing::TestParamInfo<PressCase>& param) { return std::string(param.param.name); });
+
+// Two presses of one button a moment apart, as a screen reader's user may make them: Qt's
+// animation goes on from the second, and the button is clicked once.
+TEST(AnimatedClick, TwoPressesAMomentApartClickOnce) {
+  QWidget window;
+  QPushButton* button = Make_Push_Button(&window, "Cmd_Restart", "ゲーム中止(&S)", {0, 0, 89, 25});
+  window.show();
+  QSignalSpy clicked(button, &QPushButton::clicked);
+  Begin_Accessible_Press(*button);
+  Begin_Accessible_Press(*button);
+  Tick(*button);
+  Tick(*button);
+  EXPECT_EQ(clicked.count(), 1);
+}
+
+// The table's buttons behind the program's own question, which a handler of the start / abort
+// button asks. The question's answer is pressed and, a moment later, a button behind it: both
+// animations end in one round of the question's event loop, the answer's first, so the question
+// has gone, but its call has not yet returned, when the press behind it would click.
+struct BehindCase {
+  const char* name;
+  const char* pressed;  // the button pressed behind the question
+};
+
+void PrintTo(const BehindCase& c, std::ostream* out) { *out << c.name; }
+
+class PressBehindTheQuestion : public testing::TestWithParam<BehindCase> {};
+
+TEST_P(PressBehindTheQuestion, IsRefusedThoughTheQuestionHasGoneWhenItsAnimationEnds) {
+  QWidget window;
+  QPushButton* restart = Make_Push_Button(&window, "Cmd_Restart", "ゲーム中止(&S)", {0, 0, 89, 25});
+  QPushButton* quit = Make_Push_Button(&window, "Cmd_Quit", "終了(&Q)", {0, 30, 89, 25});
+  window.show();
+  QPushButton* behind = window.findChild<QPushButton*>(QString::fromLatin1(GetParam().pressed));
+  ASSERT_NE(behind, nullptr);
+  QSignalSpy quit_clicked(quit, &QPushButton::clicked);
+  int asking = 0, asked = 0, asked_inside = 0;
+  QObject::connect(restart, &QPushButton::clicked, [&] {
+    ++asked;
+    if (asking > 0) ++asked_inside;
+    ++asking;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      QAbstractButton* answer = box->button(asking > 1 ? QMessageBox::No : QMessageBox::Yes);
+      if (asking > 1) {
+        answer->click();
+        return;
+      }
+      Begin_Accessible_Press(*answer);
+      Begin_Accessible_Press(*behind);
+      Tick(*answer);
+      EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the answer closed no question";
+      Tick(*behind);
+    });
+    Ask_Question(QStringLiteral("ゲームを中止しますか？"), QStringLiteral("中止確認"),
+                 Buttons::YesNo, &window);
+    --asking;
+  });
+  restart->click();
+  EXPECT_EQ(asked, 1) << "the press behind the question asked again";
+  EXPECT_EQ(asked_inside, 0) << "a question opened inside the first";
+  EXPECT_EQ(quit_clicked.count(), 0);
+  EXPECT_FALSE(behind->isDown());
+  EXPECT_TRUE(QAbstractEventDispatcher::instance()->registeredTimers(behind).isEmpty())
+      << "the animation goes on and would click later";
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PressBehindTheQuestion,
+                         testing::Values(BehindCase{"start_abort", "Cmd_Restart"},
+                                         BehindCase{"quit", "Cmd_Quit"}),
+                         [](const testing::TestParamInfo<BehindCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 // What a screen reader reads for a caption: the text without the mark that names the access key;
 // the key itself is the button's shortcut, and the caption stays as it was set.

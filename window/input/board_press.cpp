@@ -50,7 +50,7 @@ bool BoardPress::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-bool BoardPress::Takes_Presses() const { return board_.isEnabled() && !Below_Modal_Window(board_); }
+bool BoardPress::Takes_Presses() const { return Widget_Takes_Presses(board_); }
 
 void BoardPress::Press_Cell(int x, int y) {
   if (!Takes_Presses()) return;

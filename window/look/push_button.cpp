@@ -8,8 +8,15 @@
 
 #include "platform/modal_window.h"
 
+AccessKeyButton::AccessKeyButton(QWidget* parent) : QPushButton(parent) {
+  // A mouse or key press is taken by Qt's own rule, so this holds for it; a screen reader's
+  // press reaches the button whatever stands in its way, and this is where it is judged.
+  connect(this, &QAbstractButton::pressed, this,
+          [this] { press_taken_ = Widget_Takes_Presses(*this); });
+}
+
 bool AccessKeyButton::event(QEvent* event) {
-  if (event->type() == QEvent::Timer && (!isEnabled() || Below_Modal_Window(*this))) {
+  if (event->type() == QEvent::Timer && !(press_taken_ && Widget_Takes_Presses(*this))) {
     // Qt ends its animation on this tick; with the signals held back it clicks nothing.
     const QSignalBlocker no_click(this);
     return QPushButton::event(event);

@@ -13,15 +13,24 @@ class QAbstractButton;
 // here clicks at once.
 //
 // A screen reader's press takes the same late click (Qt's accessible press animates the button),
-// and Qt's bridge hands it over whatever window is modal. The click at the end of that animation
-// is therefore refused while the button is disabled or a modal window of another window is open:
-// the button comes up again and nothing is clicked, as a mouse click would be refused there.
+// and Qt's bridge hands it over whatever window is modal. Such a press is therefore taken or
+// refused when it is made, by the rule the board's presses follow: refused while the button is
+// disabled or a modal window of another window is open, as a mouse click would be there. A
+// refused press clicks nothing at the end of its animation, though the question that stood in
+// its way has gone by then; a press taken is still refused there if the button no longer takes
+// presses (disabled meanwhile, or a modal window opened). Either way the button comes up again.
 class AccessKeyButton : public QPushButton {
  public:
-  using QPushButton::QPushButton;
+  explicit AccessKeyButton(QWidget* parent = nullptr);
 
  protected:
   bool event(QEvent* event) override;
+
+ private:
+  // Whether the press that began the running animation was taken when it was made. Qt tells
+  // that moment only by the button's pressed signal; a second press made during the animation
+  // prolongs it without one, and the first press's fate stands.
+  bool press_taken_ = true;
 };
 
 // A button named name with the caption at place; neither default nor auto-default, so Return
