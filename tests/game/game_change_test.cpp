@@ -35,6 +35,25 @@ class GameChange : public GameFixture {
                 "Cmd_Restart = ゲーム開始(&S)"});
     return out;
   }
+  // The trace before the abort, then the abort and the start of a game the player opens.
+  static Trace Then_Aborted_And_Started_For_The_Player(Trace before) {
+    const Trace abort = Abort_Trace();
+    before.insert(before.end(), abort.begin(), abort.end());
+    before.insert(before.end(), {"Cmd_Restart = ゲーム中止(&S)", "Lbl_Msg = １枚目を選択してね",
+                                 "Cmd_Setup off", "Pic_DispCards on"});
+    return before;
+  }
+  // The new game as its start left it, untouched by the old game's steps.
+  void Expect_The_Player_To_Open() {
+    EXPECT_EQ(t.Com_Turn, 0);
+    EXPECT_EQ(t.Turn_Step, 1);
+    EXPECT_EQ(t.Point(0) + t.Point(1), 0);
+    for (int y = 1; y <= Board_Rows; ++y) {
+      for (int x = 1; x <= Board_Columns; ++x) EXPECT_EQ(t.Card_State(x, y), 0) << x << " " << y;
+    }
+    EXPECT_EQ(view.Get_Caption(Element::Lbl_Msg), "１枚目を選択してね");
+    EXPECT_TRUE(view.Enabled(Element::Pic_DispCards));
+  }
 };
 
 // The capture's pump can abort the game and start the next one, the computer to open: that
@@ -138,7 +157,7 @@ TEST_P(ComputersTurnChange, TurnStopsAndTheNewGameWaitsForThePlayer) {
   platform.on_pump = hook;
   game.Cmd_Restart_Click();
 
-  // The undisturbed turn up to that pause or pump, the abort and the new game's start.
+  // The undisturbed turn up to that pause or pump, then the abort and the new game's start.
   Trace expected;
   int count = 0;
   for (const std::string& entry : Computers_Turn) {
@@ -146,19 +165,8 @@ TEST_P(ComputersTurnChange, TurnStopsAndTheNewGameWaitsForThePlayer) {
     if (entry == c.at && ++count == c.nth) break;
   }
   ASSERT_EQ(count, c.nth) << "the turn has no such pause or pump";
-  const Trace abort = Abort_Trace();
-  expected.insert(expected.end(), abort.begin(), abort.end());
-  expected.insert(expected.end(), {"Cmd_Restart = ゲーム中止(&S)", "Lbl_Msg = １枚目を選択してね",
-                                   "Cmd_Setup off", "Pic_DispCards on"});
-  EXPECT_EQ(Take_Trace(), expected);
-  EXPECT_EQ(t.Com_Turn, 0);
-  EXPECT_EQ(t.Turn_Step, 1);
-  EXPECT_EQ(t.Point(1), 0);
-  for (int y = 1; y <= Board_Rows; ++y) {
-    for (int x = 1; x <= Board_Columns; ++x) EXPECT_EQ(t.Card_State(x, y), 0) << x << " " << y;
-  }
-  EXPECT_EQ(view.Get_Caption(Element::Lbl_Msg), "１枚目を選択してね");
-  EXPECT_TRUE(view.Enabled(Element::Pic_DispCards));
+  EXPECT_EQ(Take_Trace(), Then_Aborted_And_Started_For_The_Player(expected));
+  Expect_The_Player_To_Open();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,20 +194,11 @@ TEST_F(GameChange, NewGameStartedAtTheHandOversPumpGetsNoComputersTurn) {
     Abort_And_Start();
   };
   Press(5, 1);
-  Trace expected = {"Set_Backcard_One 2 3",
-                    "Set_Backcard_One 5 1",
-                    "Lbl_Msg = COM-LV3の番です",
-                    "Pic_DispCards off",
-                    "Cmd_Restart off",
-                    "Cmd_Quit off",
-                    "pump"};
-  const Trace abort = Abort_Trace();
-  expected.insert(expected.end(), abort.begin(), abort.end());
-  expected.insert(expected.end(), {"Cmd_Restart = ゲーム中止(&S)", "Lbl_Msg = １枚目を選択してね",
-                                   "Cmd_Setup off", "Pic_DispCards on"});
-  EXPECT_EQ(Take_Trace(), expected);
-  EXPECT_EQ(t.Com_Turn, 0);
-  EXPECT_EQ(t.Turn_Step, 1);
+  EXPECT_EQ(Take_Trace(),
+            Then_Aborted_And_Started_For_The_Player(
+                {"Set_Backcard_One 2 3", "Set_Backcard_One 5 1", "Lbl_Msg = COM-LV3の番です",
+                 "Pic_DispCards off", "Cmd_Restart off", "Cmd_Quit off", "pump"}));
+  Expect_The_Player_To_Open();
 }
 
 }  // namespace
