@@ -5,9 +5,11 @@
 
 #include <QAbstractButton>
 #include <QFontDatabase>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 
 #include "platform/question_box.h"
 #include "window/look/japanese_fonts.h"
@@ -40,6 +42,11 @@ TEST(ProgramStart, DrawsEveryControlInTheJapaneseInterfaceFont) {
 
 // The question boxes' buttons read はい and いいえ, in Qt's own Japanese translation.
 TEST(ProgramStart, NamesTheQuestionsButtonsInJapanese) {
+  QTranslator installed;
+  if (!installed.load(QStringLiteral("qtbase_ja"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    GTEST_SKIP() << "Qt's Japanese translation is not installed";
+  }
   QString yes, no;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
