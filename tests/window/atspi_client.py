@@ -70,13 +70,17 @@ def named(name, role=None):
     return lambda a: a.name == name and (role is None or a.getRoleName() == role)
 
 
-def press(accessible):
+def press_action(accessible):
+    """The press of accessible, looked up now and made by one call later."""
     action = accessible.queryAction()
     for i in range(action.nActions):
         if action.getName(i).lower() == "press":
-            action.doAction(i)
-            return
+            return lambda: action.doAction(i)
     fail(accessible.name + " has no press action")
+
+
+def press(accessible):
+    press_action(accessible)()
 
 
 def titled(prefix, role):
@@ -146,12 +150,15 @@ def main():
         fail("the turn moved on behind the question")
     if not face.match(cell.name):
         fail("the first card of the try was turned back: %r" % cell.name)
-    # Its answer and, a moment later, the same presses behind it: made while it is still open,
-    # they are refused, though it has gone by the end of their animations.
-    press(wait_for("the question has no No button", 5,
-                   lambda: find(question, titled("いいえ", "push button"))))
-    for button in buttons:
-        press(button)
+    # Its answer and, a moment later, the same presses behind it: made while it is still open
+    # (well within the 100 ms of the answer's animation, one call each), they are refused,
+    # though it has gone by the end of their animations.
+    answer = press_action(wait_for("the question has no No button", 5,
+                                   lambda: find(question, titled("いいえ", "push button"))))
+    presses_behind = [press_action(button) for button in buttons]
+    answer()
+    for press_behind in presses_behind:
+        press_behind()
     no_window = lambda: all(a.getRoleName() not in ("alert", "dialog") for a in desktop_app())
     wait_for("a window stayed open or opened behind the question", 5, no_window)
     pump(0.5)
