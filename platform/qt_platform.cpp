@@ -30,7 +30,7 @@ QWidget* Question_Owner() {
 
 QtPlatform::QtPlatform(double pause_scale, const QString& lock_folder)
     : pause_scale_(pause_scale),
-      lock_(lock_folder.isEmpty() ? Lock_Folder(Settings_Location()) : lock_folder) {}
+      lock_(lock_folder.isEmpty() ? Lock_Folder() : lock_folder) {}
 
 // Everything but input runs meanwhile, so the window stays painted and repaints when uncovered;
 // input is held back and handed over at the next pump (see InputHold). The wait sleeps in the
