@@ -6,8 +6,11 @@
 #include <csignal>
 #endif
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 
+#include "settings/in_place_write.h"
 #include "settings/ini_file.h"
 #include "settings/init_ini.h"
 #include "tests/support/temp_folder.h"
@@ -93,6 +96,53 @@ TEST_F(PutIniFailure, FullDiskCreatesNoNewFile) {
   EXPECT_TRUE(folder_.Names().empty());
 }
 #endif
+
+// A write in place that stops part way through the bytes beyond the old end (the disk filled up
+// after the file had grown by a few bytes) leaves the old file whole, whatever else the new text
+// changes.
+struct GrowthCase {
+  const char* name;
+  std::string text;        // the new text, longer than the old one
+  std::size_t written;     // bytes beyond the old end written before the write fails
+};
+
+void PrintTo(const GrowthCase& c, std::ostream* out) { *out << c.name; }
+
+const GrowthCase Growth_Cases[] = {
+    {"LongerValueNothingWritten", "; mine\r\n[COMLEVEL]\r\nLEVEL=12345\r\n", 0},
+    {"LongerValueOneByteWritten", "; mine\r\n[COMLEVEL]\r\nLEVEL=12345\r\n", 1},
+    {"LongerValueAllButOneWritten", "; mine\r\n[COMLEVEL]\r\nLEVEL=12345\r\n", 3},
+    {"NewSectionHalfWritten", Old_Text + "[KOUSYU]\r\nKOUSYU=1\r\n", 10},
+};
+
+class InPlaceGrowthFails : public PutIniFailure, public testing::WithParamInterface<GrowthCase> {};
+
+TEST_P(InPlaceGrowthFails, LeavesTheOldFileWhole) {
+  const GrowthCase& c = GetParam();
+  ASSERT_GT(c.text.size(), Old_Text.size() + c.written);
+  int writes_beyond = 0;
+  const auto Filling_Disk = [&](std::fstream& file, std::uintmax_t at, std::string_view bytes) {
+    file.seekp(static_cast<std::streamoff>(at));
+    if (at + bytes.size() <= Old_Text.size()) {
+      file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      file.flush();
+      return !file.fail();
+    }
+    // The part within the old length goes, then the given bytes beyond it, then the disk is full.
+    ++writes_beyond;
+    const std::size_t kept = std::max<std::uintmax_t>(at, Old_Text.size()) - at + c.written;
+    file.write(bytes.data(), static_cast<std::streamsize>(std::min(kept, bytes.size())));
+    file.flush();
+    return false;
+  };
+  EXPECT_FALSE(Write_In_Place(path_, c.text, Filling_Disk));
+  EXPECT_EQ(writes_beyond, 1);
+  ExpectOldFileWhole();
+  EXPECT_EQ(folder_.Names(), std::set<std::string>{"pmd.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, InPlaceGrowthFails, testing::ValuesIn(Growth_Cases),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // What someone else may have put at the name that a temporary file of a save once had: the
 // save goes through, and the thing stays as it was, as does anything it points to.
