@@ -28,7 +28,8 @@ constexpr int Max_Tries = 8;
 
 InstanceLock::InstanceLock(const QString& folder)
     : folder_(folder),
-      file_(folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("pairmind.lock"))) {}
+      file_(folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("pairmind.lock"))) {
+}
 
 InstanceLock::~InstanceLock() { Release(); }
 
@@ -65,9 +66,9 @@ bool InstanceLock::Held_Elsewhere() {
 // meanwhile (an indexer, a virus scanner) without being taken for a copy of the program.
 InstanceLock::Outcome InstanceLock::Try_Once() {
   const std::wstring path = QDir::toNativeSeparators(file_).toStdWString();
-  HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE handle =
+      CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     // Held open without sharing: a copy holds it as older versions of the program did.
     if (GetLastError() == ERROR_SHARING_VIOLATION) return Outcome::Held;
@@ -131,8 +132,8 @@ bool Same_File(const struct stat& a, const struct stat& b) {
 InstanceLock::Outcome InstanceLock::Try_Once() {
   const QByteArray path = QFile::encodeName(file_);
   // O_NONBLOCK: a pipe put at the place would otherwise wait for a writer.
-  const int fd = open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                      0644);
+  const int fd =
+      open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) {
     struct stat there {};
     // Nothing there that could not be made: the folder cannot hold the lock.
@@ -165,7 +166,8 @@ InstanceLock::Outcome InstanceLock::Try_Once() {
 // the folder: a start never removes a file of the player's that another start has just made.
 InstanceLock::Outcome InstanceLock::Clear_Place() {
   const QByteArray path = QFile::encodeName(file_);
-  const int guard = open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int guard =
+      open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (guard < 0) return Outcome::No_Place;
   // Held only for the few calls below; where folders cannot be locked (NFS) it goes on without.
   while (flock(guard, LOCK_EX) != 0 && errno == EINTR) {

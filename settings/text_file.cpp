@@ -82,7 +82,11 @@ bool Replace_Text_File(const fs::path& path, std::string_view text) {
     // A full disk is found here, before the old file is touched; the temporary file goes.
     if (!temporary->Write(text)) return false;
     // Replaces an existing file on Windows too (there C's rename would fail), in one step.
-    return temporary->Replace(*target);
+    if (temporary->Replace(*target)) return true;
+    // A file that cannot be replaced (on Windows one held open without sharing its deletion, as
+    // indexers and virus scanners hold files) is written in place; the new file goes.
+    temporary.reset();
+    return exists && Write_In_Place(*target, text);
   } catch (...) {
     return false;
   }

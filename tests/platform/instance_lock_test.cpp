@@ -170,8 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReusedNumberTest,
 struct LeftFileCase {
   const char* name;
   const char* text;
-  qint64 age_s;  // how long ago the file was last written; below 0, a time still to come
-  bool own_permissions;                  // otherwise as a file is made
+  qint64 age_s;          // how long ago the file was last written; below 0, a time still to come
+  bool own_permissions;  // otherwise as a file is made
   QFileDevice::Permissions permissions;  // the file's, with own_permissions
 };
 
@@ -384,8 +384,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LockFolderTest,
                                          EnvironmentCase{"NoRuntimeFolder", false, true, false},
                                          EnvironmentCase{"NoHome", false, false, false},
                                          EnvironmentCase{"OtherHome", true, true, true},
-                                         EnvironmentCase{"OtherConfigNoHome", false, false,
-                                                         true}),
+                                         EnvironmentCase{"OtherConfigNoHome", false, false, true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 #endif

@@ -13,6 +13,7 @@
 #include "settings/in_place_write.h"
 #include "settings/ini_file.h"
 #include "settings/init_ini.h"
+#include "settings/new_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -102,8 +103,8 @@ TEST_F(PutIniFailure, FullDiskCreatesNoNewFile) {
 // changes.
 struct GrowthCase {
   const char* name;
-  std::string text;        // the new text, longer than the old one
-  std::size_t written;     // bytes beyond the old end written before the write fails
+  std::string text;     // the new text, longer than the old one
+  std::size_t written;  // bytes beyond the old end written before the write fails
 };
 
 void PrintTo(const GrowthCase& c, std::ostream* out) { *out << c.name; }
@@ -144,28 +145,40 @@ TEST_P(InPlaceGrowthFails, LeavesTheOldFileWhole) {
 INSTANTIATE_TEST_SUITE_P(Points, InPlaceGrowthFails, testing::ValuesIn(Growth_Cases),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// What someone else may have put at the name that a temporary file of a save once had: the
-// save goes through, and the thing stays as it was, as does anything it points to.
+// What someone else may have put at the very name that a save tries first for its new file: the
+// save goes through under another name, and the thing stays as it was, as does anything it
+// points to.
 struct PlantedCase {
   const char* name;
-  bool link;         // a symbolic link to the file "victim", or else a folder
-  bool victim_made;  // the file the link points to exists (mode 0600, text of its own)
+  enum Kind { Folder, File, Link } kind;
+  bool victim_made;  // the file a link points to exists (mode 0600, text of its own)
 };
 
 void PrintTo(const PlantedCase& c, std::ostream* out) { *out << c.name; }
 
 const PlantedCase Planted_Cases[] = {
-    {"Folder", false, false},
+    {"Folder", PlantedCase::Folder, false},
+    {"File", PlantedCase::File, false},
 #ifndef _WIN32
     // Windows lets only privileged accounts make symbolic links.
-    {"LinkToAnotherFile", true, true},
-    {"LinkToWhereAFileWouldBeMade", true, false},
+    {"LinkToAnotherFile", PlantedCase::Link, true},
+    {"LinkToWhereAFileWouldBeMade", PlantedCase::Link, false},
 #endif
 };
 
 class PlantedTemporary : public PutIniFailure, public testing::WithParamInterface<PlantedCase> {
  protected:
-  const std::string planted_ = path_ + ".tmp";
+  // The save's first name is the planted one; its next ones are fresh.
+  void SetUp() override {
+    PutIniFailure::SetUp();
+    NewFile::Set_Name_Source([this] {
+      return names_given_++ == 0 ? "planted" : "fresh" + std::to_string(names_given_);
+    });
+  }
+  void TearDown() override { NewFile::Set_Name_Source({}); }
+
+  int names_given_ = 0;
+  const std::string planted_ = path_ + ".planted.tmp";
   const fs::path victim_ = folder_.Path() / "victim";
 };
 
@@ -177,19 +190,29 @@ TEST_P(PlantedTemporary, IsNeitherFollowedNorInTheWay) {
     Write_Bytes(victim_, secret);
     fs::permissions(victim_, Private);
   }
-  if (c.link) {
-    fs::create_symlink(victim_, planted_);
-  } else {
-    fs::create_directory(planted_);
+  switch (c.kind) {
+    case PlantedCase::Folder:
+      fs::create_directory(planted_);
+      break;
+    case PlantedCase::File:
+      Write_Bytes(planted_, secret);
+      break;
+    case PlantedCase::Link:
+      fs::create_symlink(victim_, planted_);
+      break;
   }
 
   Put_Ini(path_, "COMLEVEL", "LEVEL", "2");
 
+  EXPECT_GE(names_given_, 2) << "the save never tried the planted name";
   EXPECT_EQ(Read_Bytes(path_), "; mine\r\n[COMLEVEL]\r\nLEVEL=2\r\n");
   EXPECT_FALSE(fs::is_symlink(path_));
-  EXPECT_EQ(fs::is_symlink(fs::symlink_status(planted_)), c.link);
-  EXPECT_EQ(fs::is_directory(fs::symlink_status(planted_)), !c.link);
-  TempFolder::NameSet names{"pmd.ini", "pmd.ini.tmp"};
+  EXPECT_EQ(fs::is_symlink(fs::symlink_status(planted_)), c.kind == PlantedCase::Link);
+  EXPECT_EQ(fs::is_directory(fs::symlink_status(planted_)), c.kind == PlantedCase::Folder);
+  if (c.kind == PlantedCase::File) {
+    EXPECT_EQ(Read_Bytes(planted_), secret);
+  }
+  TempFolder::NameSet names{"pmd.ini", "pmd.ini.planted.tmp"};
   if (c.victim_made) {
     names.insert("victim");
     EXPECT_EQ(Read_Bytes(victim_), secret);

@@ -201,4 +201,20 @@ TEST(SystemPrefixes, InstalledFoldersAreNoPlayersOwn) {
 #endif
 }
 
+#ifndef _WIN32
+// An install prefix or a program folder reached through a link (/opt a link to another disk,
+// say) is still under the prefix.
+TEST(SystemPrefixes, LinkedPrefixOrFolderIsStillUnderThePrefix) {
+  TempFolder base;
+  const fs::path real = base.Path() / "real";
+  const fs::path linked = base.Path() / "opt";
+  fs::create_directories(real / "game");
+  fs::create_directory_symlink(real, linked);
+  EXPECT_TRUE(Players_Own_Folder(Utf8_Text(real / "game"), {Utf8_Text(base.Path() / "other")}));
+  EXPECT_FALSE(Players_Own_Folder(Utf8_Text(real / "game"), {Utf8_Text(linked)}));
+  EXPECT_FALSE(Players_Own_Folder(Utf8_Text(linked / "game"), {Utf8_Text(real)}));
+  EXPECT_FALSE(Players_Own_Folder(Utf8_Text(linked / "game"), {Utf8_Text(linked / "")}));
+}
+#endif
+
 }  // namespace
