@@ -175,6 +175,8 @@ struct LeftFileCase {
   QFileDevice::Permissions permissions;  // the file's, with own_permissions
 };
 
+void PrintTo(const LeftFileCase& c, std::ostream* out) { *out << c.name; }
+
 class LeftFileTest : public InstanceLockTest, public testing::WithParamInterface<LeftFileCase> {};
 
 // Whatever a killed copy left (a file that names no owner, or names one, a file just made, one
@@ -218,6 +220,8 @@ struct RaceCase {
   const char* name;
   bool link;  // a link to a file of the player's; otherwise a left file an hour old
 };
+
+void PrintTo(const RaceCase& c, std::ostream* out) { *out << c.name; }
 
 class InstanceLockRaceTest : public InstanceLockTest,
                              public testing::WithParamInterface<RaceCase> {};
@@ -352,6 +356,8 @@ struct EnvironmentCase {
   bool home;     // HOME is set, to a folder of its own
   bool config;   // XDG_CONFIG_HOME is set, to a folder of its own
 };
+
+void PrintTo(const EnvironmentCase& c, std::ostream* out) { *out << c.name; }
 
 class LockFolderTest : public testing::TestWithParam<EnvironmentCase> {};
 

@@ -98,6 +98,8 @@ struct InPlaceCase {
   const char* new_value;
 };
 
+void PrintTo(const InPlaceCase& c, std::ostream* out) { *out << c.name; }
+
 class HardLinked : public FileState, public testing::WithParamInterface<InPlaceCase> {};
 
 TEST_P(HardLinked, FileStaysOneFileWithExactlyTheNewText) {
@@ -174,6 +176,8 @@ struct UmaskCase {
   mode_t umask;
   unsigned mode;
 };
+
+void PrintTo(const UmaskCase& c, std::ostream* out) { *out << c.name; }
 
 class NewFileMode : public testing::TestWithParam<UmaskCase> {};
 
