@@ -297,6 +297,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoLockPlaceTest,
                                          NoLockPlaceCase{"CannotBeWritten", false, true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+#ifdef _WIN32
+// The lock's place comes from the player's profile, not from the environment a start has.
+TEST(LockFolderTest, SameInEveryEnvironment) {
+  const QString place = Lock_Folder();
+  ASSERT_FALSE(place.isEmpty());
+  QTemporaryDir scratch;
+  const QByteArray other = QFile::encodeName(QDir::toNativeSeparators(scratch.path()));
+  const ScopedVariable temp("TEMP", other.constData());
+  const ScopedVariable tmp("TMP", other.constData());
+  const ScopedVariable local("LOCALAPPDATA", other.constData());
+  const ScopedVariable profile("USERPROFILE", other.constData());
+  EXPECT_EQ(Lock_Folder(), place);
+  EXPECT_EQ(QtPlatform().Lock_File(), QDir(place).filePath(QStringLiteral("pairmind.lock")));
+  EXPECT_FALSE(place.startsWith(scratch.path()));
+}
+#endif
+
 #ifndef _WIN32
 // A file at the lock's place that is not a plain file of the player's is no lock: another user
 // could have put it there, or a link to one of the player's files.

@@ -1,7 +1,9 @@
 // Saving into a file with a state of its own: read-only, a mode of its own, symbolic links,
 // and a value that is already stored.
 #include <gtest/gtest.h>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -120,6 +122,23 @@ INSTANTIATE_TEST_SUITE_P(Values, HardLinked,
                                          InPlaceCase{"Longer", "4", "12345"},
                                          InPlaceCase{"Emptied", "4", ""}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+#ifdef _WIN32
+// A file held open without its deletion shared (as indexers and virus scanners hold files)
+// cannot be replaced: the save writes it in place instead of being lost.
+TEST(HeldOpenFile, SaveIsWrittenInPlace) {
+  TempFolder folder;
+  const fs::path file = folder.Path() / "pmd.ini";
+  Write_Bytes(file, Old_Text);
+  HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  Put_Ini(Utf8_Text(file), "COMLEVEL", "LEVEL", "2");
+  CloseHandle(held);
+  EXPECT_EQ(Read_Bytes(file), New_Text);
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"pmd.ini"});
+}
+#endif
 
 // Windows has only the read-only attribute (the case above), and its symbolic links need a
 // privilege that a player's account does not have.
