@@ -223,7 +223,19 @@ struct RaceCase {
 
 void PrintTo(const RaceCase& c, std::ostream* out) { *out << c.name; }
 
-class InstanceLockRaceTest : public InstanceLockTest,
+class InstanceLockStoppedTest : public InstanceLockTest {
+ protected:
+  // Starts the probe, holding, stopped at its first flock() until a line is written to it.
+  void Start_Stopped_Probe(QProcess& probe) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FLOCK_GATE));
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(INSTANCE_PROBE), {folder.path(), QStringLiteral("hold")});
+    ASSERT_TRUE(probe.waitForStarted());
+  }
+};
+
+class InstanceLockRaceTest : public InstanceLockStoppedTest,
                              public testing::WithParamInterface<RaceCase> {};
 
 TEST_P(InstanceLockRaceTest, OnlyOneOfTwoStartsRuns) {
@@ -240,11 +252,7 @@ TEST_P(InstanceLockRaceTest, OnlyOneOfTwoStartsRuns) {
                                  QFileDevice::FileModificationTime));
   }
   QProcess late;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FLOCK_GATE));
-  late.setProcessEnvironment(environment);
-  late.start(QStringLiteral(INSTANCE_PROBE), {folder.path(), QStringLiteral("hold")});
-  ASSERT_TRUE(late.waitForStarted());
+  Start_Stopped_Probe(late);
   ASSERT_EQ(Answer_Of(late), "flock");
 
   auto early = Start_Probe(true);
@@ -255,6 +263,27 @@ TEST_P(InstanceLockRaceTest, OnlyOneOfTwoStartsRuns) {
       << "early: " << early_answer;
 
   for (QProcess* probe : {&late, early.get()}) {
+    probe->closeWriteChannel();
+    EXPECT_TRUE(probe->waitForFinished());
+  }
+}
+
+// A start stopped after opening the lock's file while its holder ends (and removes it) and a
+// third start makes the lock anew: the stopped one, going on, locks a file that is no longer the
+// lock, and must see that.
+TEST_F(InstanceLockStoppedTest, StartThatOpenedTheFileOfAHolderThatEndedIsRefused) {
+  auto holder = Start_Probe(true);
+  ASSERT_EQ(Answer_Of(*holder), "first");
+  QProcess late;
+  Start_Stopped_Probe(late);
+  ASSERT_EQ(Answer_Of(late), "flock");
+  holder->closeWriteChannel();
+  ASSERT_TRUE(holder->waitForFinished());
+  auto third = Start_Probe(true);
+  ASSERT_EQ(Answer_Of(*third), "first");
+  late.write("\n");
+  EXPECT_EQ(Answer_Of(late), "previous") << "two copies run at once";
+  for (QProcess* probe : {&late, third.get()}) {
     probe->closeWriteChannel();
     EXPECT_TRUE(probe->waitForFinished());
   }
