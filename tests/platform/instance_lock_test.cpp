@@ -199,18 +199,23 @@ TEST_P(LeftFileTest, AnyFileThatNobodyHoldsIsTakenOver) {
   EXPECT_EQ(Probe_Once(), "previous");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LeftFileTest,
-    testing::Values(LeftFileCase{"EmptyAnHourOld", "", 3600, false, {}},
-                    LeftFileCase{"GarbageAMinuteOld", "garbage\n", 60, false, {}},
-                    LeftFileCase{"EmptyJustMade", "", 0, false, {}},
-                    LeftFileCase{"GarbageDatedAnHourAhead", "garbage\n", -3600, false, {}},
-                    LeftFileCase{"EmptyDatedAMinuteAhead", "", -60, false, {}},
-                    LeftFileCase{"EmptyDatedASecondAhead", "", -1, false, {}},
-                    LeftFileCase{"ReadOnly", "garbage\n", 3600, true, QFileDevice::ReadOwner},
-                    LeftFileCase{"WriteOnly", "", 3600, true, QFileDevice::WriteOwner},
-                    LeftFileCase{"NoPermissions", "", 0, true, {}}),
-    [](const auto& test) { return std::string(test.param.name); });
+const LeftFileCase Left_File_Cases[] = {
+    {"EmptyAnHourOld", "", 3600, false, {}},
+    {"GarbageAMinuteOld", "garbage\n", 60, false, {}},
+    {"EmptyJustMade", "", 0, false, {}},
+    {"GarbageDatedAnHourAhead", "garbage\n", -3600, false, {}},
+    {"EmptyDatedAMinuteAhead", "", -60, false, {}},
+    {"EmptyDatedASecondAhead", "", -1, false, {}},
+    {"ReadOnly", "garbage\n", 3600, true, QFileDevice::ReadOwner},
+    {"WriteOnly", "", 3600, true, QFileDevice::WriteOwner},
+#ifndef _WIN32
+    // Windows has only the read-only attribute.
+    {"NoPermissions", "", 0, true, {}},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeftFileTest, testing::ValuesIn(Left_File_Cases),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 #ifndef _WIN32
 // Two starts at once over a file that a killed copy left, or over a link someone put there: the
@@ -338,6 +343,8 @@ TEST(LockFolderTest, SameInEveryEnvironment) {
   const ScopedVariable local("LOCALAPPDATA", other.constData());
   const ScopedVariable profile("USERPROFILE", other.constData());
   EXPECT_EQ(Lock_Folder(), place);
+  EXPECT_TRUE(place.endsWith(QStringLiteral("/AppData/Local/pairmind"), Qt::CaseInsensitive))
+      << place.toStdString();
   EXPECT_EQ(QtPlatform().Lock_File(), QDir(place).filePath(QStringLiteral("pairmind.lock")));
   EXPECT_FALSE(place.startsWith(scratch.path()));
 }
