@@ -70,8 +70,8 @@ InstanceLock::Outcome InstanceLock::Try_Once() {
       CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                   nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
-    // Held open without sharing: a copy holds it as older versions of the program did.
-    if (GetLastError() == ERROR_SHARING_VIOLATION) return Outcome::Held;
+    // Held open without sharing, which no copy of the program does, by another program: no copy
+    // is known to hold the lock, and the program runs without it.
     if (GetLastError() == ERROR_ACCESS_DENIED) return Clear_Place();
     return Outcome::No_Place;
   }
