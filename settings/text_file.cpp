@@ -17,7 +17,8 @@ constexpr int Max_Link_Hops = 40;
 
 // The file that path names at the end of its chain of symbolic links: it is replaced in its
 // own folder, so the links stay links. Nothing for a loop of links, or for a link that is not
-// the player's own: someone else's link would have the player's Save rewrite any file of theirs.
+// the player's own: someone else's link would have the player's Save rewrite any file of the
+// player's.
 std::optional<fs::path> Link_Target(fs::path path) {
   for (int hop = 0; hop < Max_Link_Hops; ++hop) {
     std::error_code error;
