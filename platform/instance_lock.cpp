@@ -3,10 +3,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+// After windows.h.
+#include <knownfolders.h>
+#include <shlobj.h>
 #else
 #include <fcntl.h>
 #include <pwd.h>
@@ -107,10 +109,19 @@ void InstanceLock::Release() {
   DeleteFileW(QDir::toNativeSeparators(file_).toStdWString().c_str());
 }
 
+// The profile's roaming application data folder, as the system gives it from the account and
+// not from the environment (%TEMP%, %APPDATA%): the per-user settings folder, which the
+// uninstaller leaves as the player's own.
 QString Lock_Folder() {
-  // The profile's own folder, which the system gives from the account, not from %TEMP%.
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-      .filePath(QStringLiteral("pairmind"));
+  PWSTR path = nullptr;
+  QString folder;
+  if (SUCCEEDED(
+          SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DONT_VERIFY, nullptr, &path))) {
+    folder = QDir(QDir::fromNativeSeparators(QString::fromWCharArray(path)))
+                 .filePath(QStringLiteral("pairmind"));
+  }
+  CoTaskMemFree(path);
+  return folder;
 }
 
 QString Users_Home() { return QString(); }

@@ -39,9 +39,9 @@ class InstanceLock {
 };
 
 // Where this user's lock lives, from who the player is and never from the environment, so every
-// start of the same user finds the same lock: on Windows "pairmind" in the local application
-// data folder of the player's profile; elsewhere ".config/pairmind" in the home that the user
-// database gives the effective user.
+// start of the same user finds the same lock: on Windows "pairmind" in the roaming application
+// data folder of the player's profile (the per-user settings folder); elsewhere
+// ".config/pairmind" in the home that the user database gives the effective user.
 QString Lock_Folder();
 // The same below the given home, a folder of the player's own.
 QString Lock_Folder_In(const QString& home);

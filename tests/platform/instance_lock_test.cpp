@@ -234,6 +234,10 @@ class InstanceLockStoppedTest : public InstanceLockTest {
   void Start_Stopped_Probe(QProcess& probe) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FLOCK_GATE));
+    // In the sanitized build the gate comes before the sanitizer's run time, which is fine here.
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
     probe.setProcessEnvironment(environment);
     probe.start(QStringLiteral(INSTANCE_PROBE), {folder.path(), QStringLiteral("hold")});
     ASSERT_TRUE(probe.waitForStarted());
@@ -341,9 +345,10 @@ TEST(LockFolderTest, SameInEveryEnvironment) {
   const ScopedVariable temp("TEMP", other.constData());
   const ScopedVariable tmp("TMP", other.constData());
   const ScopedVariable local("LOCALAPPDATA", other.constData());
+  const ScopedVariable roaming("APPDATA", other.constData());
   const ScopedVariable profile("USERPROFILE", other.constData());
   EXPECT_EQ(Lock_Folder(), place);
-  EXPECT_TRUE(place.endsWith(QStringLiteral("/AppData/Local/pairmind"), Qt::CaseInsensitive))
+  EXPECT_TRUE(place.endsWith(QStringLiteral("/AppData/Roaming/pairmind"), Qt::CaseInsensitive))
       << place.toStdString();
   EXPECT_EQ(QtPlatform().Lock_File(), QDir(place).filePath(QStringLiteral("pairmind.lock")));
   EXPECT_FALSE(place.startsWith(scratch.path()));
