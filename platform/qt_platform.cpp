@@ -12,6 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include "platform/event_wait.h"
 #include "platform/question_box.h"
 
@@ -29,8 +33,7 @@ QWidget* Question_Owner() {
 }  // namespace
 
 QtPlatform::QtPlatform(double pause_scale, const QString& lock_folder)
-    : pause_scale_(pause_scale),
-      lock_(lock_folder.isEmpty() ? Lock_Folder(Settings_Location()) : lock_folder) {}
+    : pause_scale_(pause_scale), lock_(lock_folder.isEmpty() ? Lock_Folder() : lock_folder) {}
 
 // Everything but input runs meanwhile, so the window stays painted and repaints when uncovered;
 // input is held back and handed over at the next pump (see InputHold). The wait sleeps in the
@@ -74,8 +77,19 @@ std::string QtPlatform::Program_Folder() {
 }
 
 // Through QString, so the UTF-8 path reaches Windows as UTF-16 and not in the ANSI code page.
+// Plain files only: on Windows a hidden or system file is not found, as the settings' first run
+// expects.
 bool QtPlatform::File_Test(const std::string& path) {
+#ifdef Q_OS_WIN
+  const QString native = QDir::toNativeSeparators(QString::fromStdString(path));
+  if (native.isEmpty()) return false;
+  const DWORD attributes = GetFileAttributesW(native.toStdWString().c_str());
+  constexpr DWORD not_plain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE |
+                              FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & not_plain) == 0;
+#else
   return QFileInfo(QString::fromStdString(path)).isFile();
+#endif
 }
 
 // Qt's per-user folder for the program's settings, named by the application name: on Linux

@@ -16,6 +16,9 @@ class QtPlatform : public Platform {
   // lock_folder is where the single-instance lock lives (Lock_Folder's choice when empty).
   explicit QtPlatform(double pause_scale = 1.0, const QString& lock_folder = QString());
 
+  // The single-instance lock's file, whether or not this copy holds it.
+  QString Lock_File() const { return lock_.File_Name(); }
+
   void Pause(int ms) override;
   void Pump_Events() override;
   Answer Ask(const std::string& prompt, const std::string& title, Buttons buttons) override;

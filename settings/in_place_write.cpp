@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 bool Write_At(std::fstream& file, std::uintmax_t at, std::string_view bytes) {
-  if (bytes.empty()) return true;
   file.seekp(static_cast<std::streamoff>(at));
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   file.flush();
@@ -25,8 +24,9 @@ bool Write_At(std::fstream& file, std::uintmax_t at, std::string_view bytes) {
 
 }  // namespace
 
-bool Write_In_Place(const fs::path& path, std::string_view text) {
+bool Write_In_Place(const fs::path& path, std::string_view text, const Bytes_Writer& write) {
   try {
+    const Bytes_Writer put = write ? write : Bytes_Writer(Write_At);
     std::error_code error;
     if (!fs::is_regular_file(path, error)) return false;
     // Read and written through one opening, which fails for a file the player cannot write.
@@ -41,12 +41,12 @@ bool Write_In_Place(const fs::path& path, std::string_view text) {
     std::size_t to = common;
     while (to > from && old[to - 1] == text[to - 1]) --to;
 
-    if (text.size() > old.size() && !Write_At(file, old.size(), text.substr(old.size()))) {
+    if (text.size() > old.size() && !put(file, old.size(), text.substr(old.size()))) {
       file.close();
       fs::resize_file(path, old.size(), error);
       return false;
     }
-    if (!Write_At(file, from, text.substr(from, to - from))) return false;
+    if (from < to && !put(file, from, text.substr(from, to - from))) return false;
     file.close();
     if (file.fail()) return false;
     if (text.size() < old.size()) fs::resize_file(path, text.size(), error);

@@ -19,6 +19,17 @@ bool Write_First_Run(const std::string& path) {
   return written;
 }
 
+// Whether the file beside the program is the player's own portable copy: a file of theirs, or
+// any file in a folder of theirs; a link only when it is theirs.
+bool Portable_Copy(const std::string& path, const std::string& folder,
+                   const std::vector<std::string>& system_prefixes) {
+  std::error_code error;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(Utf8_Path(path), error))) {
+    return Players_Own_Entry(path);
+  }
+  return Players_Own_Entry(path) || Players_Own_Folder(folder, system_prefixes);
+}
+
 }  // namespace
 
 std::string Ini_Path(const std::string& folder) {
@@ -37,9 +48,13 @@ std::string Init_Ini(const std::string& folder,
     if (!File_Test(path)) Write_First_Run(path);
     return path;
   }
-  // A file that the player could not save into would keep them off their own settings.
+  // A file that the player could not save into would keep them off their own settings; one that
+  // another user put there (a shared games folder) would make every player's settings theirs,
+  // and a link of theirs would have the player's Save rewrite whatever file it points to.
   const bool beside = File_Test(path);
-  if (beside && Can_Write_File(Utf8_Path(path))) return path;
+  if (beside && Can_Write_File(Utf8_Path(path)) && Portable_Copy(path, folder, system_prefixes)) {
+    return path;
+  }
   const std::string user_path = Ini_Path(user_folder);
   if (File_Test(user_path)) return user_path;
   // A file made in a system folder or another user's (a run as root, say) would be found by

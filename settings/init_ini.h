@@ -18,13 +18,15 @@ std::string Ini_Path(const std::string& folder);
 // folder, whether or not it can be written. Otherwise, user_folder being the player's own folder
 // for the program (made when first needed), it is:
 // - the file in the program's folder when File_Test(path) finds one there that the player can
-//   write (a portable copy);
+//   write and that is theirs (a portable copy): a file they own, or any file in a folder of
+//   their own (see Players_Own_Folder); a link only when they own the link;
 // - otherwise the file in user_folder when File_Test finds it there;
 // - otherwise a new file in the program's folder when that folder is the player's own (see
 //   Players_Own_Folder: never in a folder of system_prefixes or of another user) and the
 //   first-run values can be written there;
 // - otherwise a new file in user_folder.
-// So a file that someone else puts beside an installed program is never every user's file.
+// So a file that someone else puts beside an installed program, or in a shared folder, is never
+// every user's file.
 std::string Init_Ini(const std::string& folder,
                      const std::function<bool(const std::string&)>& File_Test,
                      const std::string& user_folder = std::string(),

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -25,17 +26,28 @@ namespace {
 // this many is not worth more tries.
 constexpr int Max_Name_Tries = 16;
 
+NewFile::Name_Source& Name_Source_In_Use() {
+  static NewFile::Name_Source source;
+  return source;
+}
+
 fs::path Random_Name_Beside(const fs::path& target) {
   static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device random;
   std::string suffix;
-  for (int i = 0; i < 8; ++i) suffix += Letters[random() % (sizeof Letters - 1)];
+  if (const auto& source = Name_Source_In_Use()) {
+    suffix = source();
+  } else {
+    std::random_device random;
+    for (int i = 0; i < 8; ++i) suffix += Letters[random() % (sizeof Letters - 1)];
+  }
   fs::path name = target;
   name += "." + suffix + ".tmp";
   return name;
 }
 
 }  // namespace
+
+void NewFile::Set_Name_Source(Name_Source source) { Name_Source_In_Use() = std::move(source); }
 
 NewFile::NewFile(NewFile&& other) noexcept
     : path_(std::move(other.path_)),
@@ -137,6 +149,14 @@ bool NewFile::Replace(const fs::path& target) {
   Close();
   if (std::rename(path_.c_str(), target.c_str()) != 0) return false;
   kept_ = true;
+  // The folder's new entry on the disk too, so that after a crash of the system the name is not
+  // still the old file's; a failure here changes nothing, the file has its name.
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    fsync(fd);
+    close(fd);
+  }
   return true;
 }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 class NewFile {
@@ -12,6 +14,12 @@ class NewFile {
   // already there is opened, a symbolic link included), with the mode any new file of the
   // player's gets. Nothing when the folder cannot hold it.
   static std::optional<NewFile> Create_Beside(const std::filesystem::path& target);
+
+  // Where the "<random>" part of the names comes from: random letters, or, for the tests, a
+  // source of their own, so that they can put something at the very name a save tries first.
+  // An empty source gives random letters again.
+  using Name_Source = std::function<std::string()>;
+  static void Set_Name_Source(Name_Source source);
 
   NewFile(NewFile&& other) noexcept;
   NewFile& operator=(NewFile&&) = delete;

@@ -1,4 +1,5 @@
-// Whether the program's folder is the player's own, where a new settings file may be made.
+// Whether the program's folder is the player's own, where a new settings file may be made, and
+// whether a file or link there is the player's own.
 #include "settings/program_folder_owner.h"
 
 #ifdef _WIN32
@@ -89,6 +90,20 @@ bool Players_Own_Folder(const std::string& folder,
 #else
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && info.st_uid == geteuid();
+#endif
+  } catch (...) {
+    return false;
+  }
+}
+
+bool Players_Own_Entry(const std::string& path) {
+  try {
+#ifdef _WIN32
+    std::error_code error;
+    return fs::exists(fs::symlink_status(Utf8_Path(path), error));
+#else
+    struct stat info {};
+    return lstat(Utf8_Path(path).c_str(), &info) == 0 && info.st_uid == geteuid();
 #endif
   } catch (...) {
     return false;

@@ -5,6 +5,8 @@
 
 #include "settings/in_place_write.h"
 #include "settings/new_file.h"
+#include "settings/program_folder_owner.h"
+#include "settings/utf8_path.h"
 
 namespace fs = std::filesystem;
 
@@ -14,11 +16,14 @@ namespace {
 constexpr int Max_Link_Hops = 40;
 
 // The file that path names at the end of its chain of symbolic links: it is replaced in its
-// own folder, so the links stay links. Nothing for a loop of links.
+// own folder, so the links stay links. Nothing for a loop of links, or for a link that is not
+// the player's own: someone else's link would have the player's Save rewrite any file of the
+// player's.
 std::optional<fs::path> Link_Target(fs::path path) {
   for (int hop = 0; hop < Max_Link_Hops; ++hop) {
     std::error_code error;
     if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+    if (!Players_Own_Entry(Utf8_Text(path))) return std::nullopt;
     const fs::path next = fs::read_symlink(path, error);
     if (error) return std::nullopt;
     path = next.is_absolute() ? next : path.parent_path() / next;
@@ -82,7 +87,11 @@ bool Replace_Text_File(const fs::path& path, std::string_view text) {
     // A full disk is found here, before the old file is touched; the temporary file goes.
     if (!temporary->Write(text)) return false;
     // Replaces an existing file on Windows too (there C's rename would fail), in one step.
-    return temporary->Replace(*target);
+    if (temporary->Replace(*target)) return true;
+    // A file that cannot be replaced (on Windows one held open without sharing its deletion, as
+    // indexers and virus scanners hold files) is written in place; the new file goes.
+    temporary.reset();
+    return exists && Write_In_Place(*target, text);
   } catch (...) {
     return false;
   }

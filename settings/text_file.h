@@ -16,8 +16,10 @@ bool Can_Write_File(const std::filesystem::path& path);
 // full disk, a crash or a kill leaves either the old file or the new one (a kill may leave the
 // new file's "<name>.<random>.tmp" too). A failed write removes the new file. An existing file
 // keeps its owner and permissions; one that cannot be written is left alone; a symbolic link
-// stays a link, and the file it points to is replaced in its own folder. The file is written in
+// of the player's own stays a link, and the file it points to is replaced in its own folder;
+// a link of anyone else's is not followed, and nothing is written. The file is written in
 // place instead, as whole as the system allows, when it has other hard links, when its folder
-// cannot hold a new file, or when the new file cannot be given its owner.
+// cannot hold a new file, when the new file cannot be given its owner, or when the rename fails.
+// The new file is on the disk before the rename, and on POSIX systems the folder after it.
 // Returns whether path now holds text. Never throws.
 bool Replace_Text_File(const std::filesystem::path& path, std::string_view text);

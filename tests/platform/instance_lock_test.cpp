@@ -9,15 +9,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <optional>
+#include <set>
+#include <string>
 
 #include "platform/instance_lock.h"
 #include "platform/qt_platform.h"
 #include "scoped_variable.h"
 
 #ifndef _WIN32
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -165,32 +170,138 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReusedNumberTest,
 struct LeftFileCase {
   const char* name;
   const char* text;
-  qint64 age_s;  // how long ago the file was last written
-  bool taken_over;
+  qint64 age_s;          // how long ago the file was last written; below 0, a time still to come
+  bool own_permissions;  // otherwise as a file is made
+  QFileDevice::Permissions permissions;  // the file's, with own_permissions
 };
+
+void PrintTo(const LeftFileCase& c, std::ostream* out) { *out << c.name; }
 
 class LeftFileTest : public InstanceLockTest, public testing::WithParamInterface<LeftFileCase> {};
 
-// A file that does not say whose lock it is (a copy killed while writing it, a full disk) is
-// taken over once it is old enough not to be one that another copy is making right now.
-TEST_P(LeftFileTest, FileThatNamesNoOwnerIsTakenOverUnlessJustMade) {
+// Whatever a killed copy left (a file that names no owner, or names one, a file just made, one
+// dated after the clock when the clock was set back, one without the owner's read or write bit
+// when the copy ran under a umask like 0277), nothing holds it: the next start takes it over.
+TEST_P(LeftFileTest, AnyFileThatNobodyHoldsIsTakenOver) {
+  const LeftFileCase& c = GetParam();
   InstanceLock lock(folder.path());
-  Write_File(lock.File_Name(), GetParam().text);
+  Write_File(lock.File_Name(), c.text);
   {
     QFile file(lock.File_Name());
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-GetParam().age_s),
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-c.age_s),
                                  QFileDevice::FileModificationTime));
   }
-  EXPECT_EQ(lock.Held_Elsewhere(), !GetParam().taken_over);
+  if (c.own_permissions) {
+    ASSERT_TRUE(QFile::setPermissions(lock.File_Name(), c.permissions));
+  }
+  EXPECT_FALSE(lock.Held_Elsewhere());
   EXPECT_EQ(Probe_Once(), "previous");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LeftFileTest,
-                         testing::Values(LeftFileCase{"EmptyAnHourOld", "", 3600, true},
-                                         LeftFileCase{"GarbageAMinuteOld", "garbage\n", 60, true},
-                                         LeftFileCase{"EmptyJustMade", "", 0, false}),
+const LeftFileCase Left_File_Cases[] = {
+    {"EmptyAnHourOld", "", 3600, false, {}},
+    {"GarbageAMinuteOld", "garbage\n", 60, false, {}},
+    {"EmptyJustMade", "", 0, false, {}},
+    {"GarbageDatedAnHourAhead", "garbage\n", -3600, false, {}},
+    {"EmptyDatedAMinuteAhead", "", -60, false, {}},
+    {"EmptyDatedASecondAhead", "", -1, false, {}},
+    {"ReadOnly", "garbage\n", 3600, true, QFileDevice::ReadOwner},
+    {"WriteOnly", "", 3600, true, QFileDevice::WriteOwner},
+#ifndef _WIN32
+    // Windows has only the read-only attribute.
+    {"NoPermissions", "", 0, true, {}},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeftFileTest, testing::ValuesIn(Left_File_Cases),
                          [](const auto& test) { return std::string(test.param.name); });
+
+#ifndef _WIN32
+// Two starts at once over a file that a killed copy left, or over a link someone put there: the
+// late one is stopped at its first flock() (the system may preempt any start between any two of
+// its steps) while the early one takes the lock; then the late one goes on. One of them runs.
+struct RaceCase {
+  const char* name;
+  bool link;  // a link to a file of the player's; otherwise a left file an hour old
+};
+
+void PrintTo(const RaceCase& c, std::ostream* out) { *out << c.name; }
+
+class InstanceLockStoppedTest : public InstanceLockTest {
+ protected:
+  // Starts the probe, holding, stopped at its first flock() until a line is written to it.
+  void Start_Stopped_Probe(QProcess& probe) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FLOCK_GATE));
+    // In the sanitized build the gate comes before the sanitizer's run time, which is fine here.
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(INSTANCE_PROBE), {folder.path(), QStringLiteral("hold")});
+    ASSERT_TRUE(probe.waitForStarted());
+  }
+};
+
+class InstanceLockRaceTest : public InstanceLockStoppedTest,
+                             public testing::WithParamInterface<RaceCase> {};
+
+TEST_P(InstanceLockRaceTest, OnlyOneOfTwoStartsRuns) {
+  const QString lock_file = InstanceLock(folder.path()).File_Name();
+  if (GetParam().link) {
+    const QString target = folder.filePath(QStringLiteral("target"));
+    Write_File(target, "the player's own file\n");
+    ASSERT_TRUE(QFile::link(target, lock_file));
+  } else {
+    Write_File(lock_file, "garbage\n");
+    QFile file(lock_file);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+  }
+  QProcess late;
+  Start_Stopped_Probe(late);
+  ASSERT_EQ(Answer_Of(late), "flock");
+
+  auto early = Start_Probe(true);
+  const std::string early_answer = Answer_Of(*early);
+  late.write("\n");
+  const std::multiset<std::string> answers{early_answer, Answer_Of(late)};
+  EXPECT_EQ(answers, (std::multiset<std::string>{"first", "previous"}))
+      << "early: " << early_answer;
+
+  for (QProcess* probe : {&late, early.get()}) {
+    probe->closeWriteChannel();
+    EXPECT_TRUE(probe->waitForFinished());
+  }
+}
+
+// A start stopped after opening the lock's file while its holder ends (and removes it) and a
+// third start makes the lock anew: the stopped one, going on, locks a file that is no longer the
+// lock, and must see that.
+TEST_F(InstanceLockStoppedTest, StartThatOpenedTheFileOfAHolderThatEndedIsRefused) {
+  auto holder = Start_Probe(true);
+  ASSERT_EQ(Answer_Of(*holder), "first");
+  QProcess late;
+  Start_Stopped_Probe(late);
+  ASSERT_EQ(Answer_Of(late), "flock");
+  holder->closeWriteChannel();
+  ASSERT_TRUE(holder->waitForFinished());
+  auto third = Start_Probe(true);
+  ASSERT_EQ(Answer_Of(*third), "first");
+  late.write("\n");
+  EXPECT_EQ(Answer_Of(late), "previous") << "two copies run at once";
+  for (QProcess* probe : {&late, third.get()}) {
+    probe->closeWriteChannel();
+    EXPECT_TRUE(probe->waitForFinished());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstanceLockRaceTest,
+                         testing::Values(RaceCase{"LeftFile", false}, RaceCase{"Link", true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+#endif
 
 // Where the lock cannot be made the program starts without one: it is refused only for a copy
 // that holds the lock.
@@ -223,6 +334,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoLockPlaceTest,
                          testing::Values(NoLockPlaceCase{"CannotBeMade", true, false},
                                          NoLockPlaceCase{"CannotBeWritten", false, true}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+#ifdef _WIN32
+// The lock's place comes from the player's profile, not from the environment a start has.
+TEST(LockFolderTest, SameInEveryEnvironment) {
+  const QString place = Lock_Folder();
+  ASSERT_FALSE(place.isEmpty());
+  QTemporaryDir scratch;
+  const QByteArray other = QFile::encodeName(QDir::toNativeSeparators(scratch.path()));
+  const ScopedVariable temp("TEMP", other.constData());
+  const ScopedVariable tmp("TMP", other.constData());
+  const ScopedVariable local("LOCALAPPDATA", other.constData());
+  const ScopedVariable roaming("APPDATA", other.constData());
+  const ScopedVariable profile("USERPROFILE", other.constData());
+  EXPECT_EQ(Lock_Folder(), place);
+  EXPECT_TRUE(place.endsWith(QStringLiteral("/AppData/Roaming/pairmind"), Qt::CaseInsensitive))
+      << place.toStdString();
+  EXPECT_EQ(QtPlatform().Lock_File(), QDir(place).filePath(QStringLiteral("pairmind.lock")));
+  EXPECT_FALSE(place.startsWith(scratch.path()));
+}
+#endif
 
 #ifndef _WIN32
 // A file at the lock's place that is not a plain file of the player's is no lock: another user
@@ -275,91 +406,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, ForeignFileTest,
                                          ForeignFileCase{"LinkThatCannotBeRemoved", true, true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// The lock's folder: the runtime folder only when it is the player's alone.
-enum class Runtime { Unset, Own, Relative, GroupWritable, OtherUsers, PlainFile };
-
-struct LockFolderCase {
+// The lock's place comes from who the player is: every environment a start may have (a desktop
+// session, sudo -u, cron, env -i, ssh without a login session) finds the same lock.
+struct EnvironmentCase {
   const char* name;
-  Runtime runtime;
-  bool in_runtime;  // the lock goes to the runtime folder; otherwise to the settings folder
+  bool runtime;  // XDG_RUNTIME_DIR names a folder of the player's own
+  bool home;     // HOME is set, to a folder of its own
+  bool config;   // XDG_CONFIG_HOME is set, to a folder of its own
 };
 
-class LockFolderTest : public testing::TestWithParam<LockFolderCase> {
- protected:
-  // XDG_RUNTIME_DIR as the case has it.
-  QByteArray Runtime_Folder() {
-    const QString own = scratch.filePath(QStringLiteral("runtime"));
-    QDir().mkpath(own);
-    QFile::setPermissions(own,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    switch (GetParam().runtime) {
-      case Runtime::Unset:
-        return {};
-      case Runtime::Own:
-        return QFile::encodeName(own);
-      case Runtime::Relative:
-        return "runtime";
-      case Runtime::GroupWritable:
-        chmod(QFile::encodeName(own).constData(), 0770);
-        return QFile::encodeName(own);
-      case Runtime::OtherUsers:
-        // Root gives the folder away; anyone else takes the root folder, which is root's.
-        if (geteuid() != 0) return "/";
-        EXPECT_EQ(chown(QFile::encodeName(own).constData(), 65534, 65534), 0);
-        return QFile::encodeName(own);
-      case Runtime::PlainFile: {
-        const QString plain = scratch.filePath(QStringLiteral("plain"));
-        QFile file(plain);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        return QFile::encodeName(plain);
-      }
-    }
-    return {};
-  }
+void PrintTo(const EnvironmentCase& c, std::ostream* out) { *out << c.name; }
 
-  QTemporaryDir scratch;
-};
+class LockFolderTest : public testing::TestWithParam<EnvironmentCase> {};
 
-TEST_P(LockFolderTest, RuntimeFolderOnlyWhenItIsThePlayersAlone) {
-  const QByteArray runtime = Runtime_Folder();
-  ScopedVariable variable("XDG_RUNTIME_DIR", runtime.isEmpty() ? nullptr : runtime.constData());
-  const QString settings = scratch.filePath(QStringLiteral("settings"));
-  EXPECT_EQ(Lock_Folder(settings), GetParam().in_runtime ? QFile::decodeName(runtime) : settings);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, LockFolderTest,
-                         testing::Values(LockFolderCase{"Own", Runtime::Own, true},
-                                         LockFolderCase{"Unset", Runtime::Unset, false},
-                                         LockFolderCase{"Relative", Runtime::Relative, false},
-                                         LockFolderCase{"GroupWritable", Runtime::GroupWritable,
-                                                        false},
-                                         LockFolderCase{"OtherUsers", Runtime::OtherUsers, false},
-                                         LockFolderCase{"PlainFile", Runtime::PlainFile, false}),
-                         [](const auto& test) { return std::string(test.param.name); });
-
-// The program's own lock, with no folder given, lives in the runtime folder or else in the
-// per-user settings folder: never in the shared temporary folder.
-TEST(ProgramLockTest, LivesInTheRuntimeFolderElseTheSettingsFolder) {
+TEST_P(LockFolderTest, SameInEveryEnvironment) {
+  const EnvironmentCase& c = GetParam();
   QTemporaryDir scratch;
   const QString runtime = scratch.filePath(QStringLiteral("runtime"));
   ASSERT_TRUE(QDir().mkpath(runtime));
   ASSERT_TRUE(QFile::setPermissions(
       runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-  const QByteArray config = QFile::encodeName(scratch.filePath(QStringLiteral("config")));
-  ScopedVariable config_home("XDG_CONFIG_HOME", config.constData());
   const QByteArray runtime_name = QFile::encodeName(runtime);
-  for (const bool with_runtime : {true, false}) {
-    ScopedVariable variable("XDG_RUNTIME_DIR", with_runtime ? runtime_name.constData() : nullptr);
-    const QString expected =
-        QDir(with_runtime ? runtime
-                          : QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-            .filePath(QStringLiteral("pairmind.lock"));
-    ASSERT_TRUE(expected.startsWith(scratch.path()));
-    QtPlatform platform;
-    EXPECT_FALSE(platform.Previous_Instance());
-    EXPECT_TRUE(QFileInfo(expected).isFile()) << "no lock at " << expected.toStdString();
-  }
+  const QByteArray home_name = QFile::encodeName(scratch.filePath(QStringLiteral("home")));
+  const QByteArray config_name = QFile::encodeName(scratch.filePath(QStringLiteral("config")));
+  const struct passwd* user = getpwuid(geteuid());
+  ASSERT_NE(user, nullptr);
+  const QString expected = QDir(QFile::decodeName(user->pw_dir))
+                               .filePath(QStringLiteral(".config/pairmind/pairmind.lock"));
+
+  const ScopedVariable runtime_variable("XDG_RUNTIME_DIR",
+                                        c.runtime ? runtime_name.constData() : nullptr);
+  const ScopedVariable home_variable("HOME", c.home ? home_name.constData() : nullptr);
+  const ScopedVariable config_variable("XDG_CONFIG_HOME",
+                                       c.config ? config_name.constData() : nullptr);
+  EXPECT_EQ(Lock_Folder(), Lock_Folder_In(QFile::decodeName(user->pw_dir)));
+  EXPECT_EQ(QtPlatform().Lock_File(), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, LockFolderTest,
+                         testing::Values(EnvironmentCase{"Session", true, true, false},
+                                         EnvironmentCase{"NoRuntimeFolder", false, true, false},
+                                         EnvironmentCase{"NoHome", false, false, false},
+                                         EnvironmentCase{"OtherHome", true, true, true},
+                                         EnvironmentCase{"OtherConfigNoHome", false, false, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 #endif
 
 }  // namespace

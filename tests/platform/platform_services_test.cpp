@@ -17,6 +17,10 @@
 #include "platform/qt_platform.h"
 #include "scoped_variable.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 TEST(ProgramFolderTest, IsTheFolderOfTheRunningProgramWithoutATrailingSeparator) {
@@ -93,6 +97,31 @@ TEST(FileTestTest, FindsRegularFilesOnly) {
   EXPECT_FALSE(platform.File_Test(base + "/missing.ini"));
   EXPECT_FALSE(platform.File_Test(""));
 }
+
+#ifdef _WIN32
+// Plain files only, as the settings' first run has it: a hidden or system pmd.ini is not found,
+// a read-only one is.
+TEST(FileTestTest, HiddenAndSystemFilesAreNotFound) {
+  QTemporaryDir dir;
+  const std::string base = dir.path().toStdString();
+  struct Case {
+    const char* name;
+    DWORD attributes;
+    bool found;
+  };
+  for (const Case& c : {Case{"plain.ini", FILE_ATTRIBUTE_NORMAL, true},
+                        Case{"read-only.ini", FILE_ATTRIBUTE_READONLY, true},
+                        Case{"hidden.ini", FILE_ATTRIBUTE_HIDDEN, false},
+                        Case{"system.ini", FILE_ATTRIBUTE_SYSTEM, false}}) {
+    const std::string path = base + "/" + c.name;
+    std::ofstream(path) << "[COMLEVEL]\n";
+    ASSERT_TRUE(
+        SetFileAttributesW(QString::fromStdString(path).toStdWString().c_str(), c.attributes));
+    EXPECT_EQ(QtPlatform().File_Test(path), c.found) << c.name;
+    SetFileAttributesW(QString::fromStdString(path).toStdWString().c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+}
+#endif
 
 TEST(RandomFractionTest, StaysInTheHalfOpenUnitRangeAndSpreadsOverIt) {
   QtPlatform platform;

@@ -63,9 +63,9 @@ TEST(FileSystem, CrLfFileKeepsItsLineEndsByteForByte) {
 }
 
 TEST(FileSystem, FileHeldOpenByAnotherProgram) {
-  // Windows refuses to replace a file that is open elsewhere (an editor, a virus scanner): the
-  // save fails and the file stays whole, with no temporary file left. Linux replaces it and
-  // the reader keeps the old bytes.
+  // Windows refuses to replace a file that is open elsewhere without its deletion shared (an
+  // editor, a virus scanner): the save writes it in place, so the reader reads the new bytes,
+  // and no temporary file is left. Linux replaces it and the reader keeps the old bytes.
   TempFolder folder;
   const std::string path = folder.File("pmd.ini");
   const std::string saved = "[COMLEVEL]\r\nLEVEL=4\r\n";
@@ -74,9 +74,10 @@ TEST(FileSystem, FileHeldOpenByAnotherProgram) {
     std::ifstream held(Utf8_Path(path), std::ios::binary);
     ASSERT_TRUE(held.is_open());
     Put_Ini(path, "COMLEVEL", "LEVEL", "2");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(held), {}), saved);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(held), {}),
+              On_Windows ? "[COMLEVEL]\r\nLEVEL=2\r\n" : saved);
   }
-  EXPECT_EQ(Get_Ini(path, "COMLEVEL", "LEVEL"), On_Windows ? "4" : "2");
+  EXPECT_EQ(Get_Ini(path, "COMLEVEL", "LEVEL"), "2");
   EXPECT_EQ(folder.Names(), std::set<std::string>{"pmd.ini"});
 }
 

@@ -6,10 +6,14 @@
 #include <csignal>
 #endif
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 
+#include "settings/in_place_write.h"
 #include "settings/ini_file.h"
 #include "settings/init_ini.h"
+#include "settings/new_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -94,28 +98,87 @@ TEST_F(PutIniFailure, FullDiskCreatesNoNewFile) {
 }
 #endif
 
-// What someone else may have put at the name that a temporary file of a save once had: the
-// save goes through, and the thing stays as it was, as does anything it points to.
+// A write in place that stops part way through the bytes beyond the old end (the disk filled up
+// after the file had grown by a few bytes) leaves the old file whole, whatever else the new text
+// changes.
+struct GrowthCase {
+  const char* name;
+  std::string text;     // the new text, longer than the old one
+  std::size_t written;  // bytes beyond the old end written before the write fails
+};
+
+void PrintTo(const GrowthCase& c, std::ostream* out) { *out << c.name; }
+
+const GrowthCase Growth_Cases[] = {
+    {"LongerValueNothingWritten", "; mine\r\n[COMLEVEL]\r\nLEVEL=12345\r\n", 0},
+    {"LongerValueOneByteWritten", "; mine\r\n[COMLEVEL]\r\nLEVEL=12345\r\n", 1},
+    {"LongerValueAllButOneWritten", "; mine\r\n[COMLEVEL]\r\nLEVEL=12345\r\n", 3},
+    {"NewSectionHalfWritten", Old_Text + "[KOUSYU]\r\nKOUSYU=1\r\n", 10},
+};
+
+class InPlaceGrowthFails : public PutIniFailure, public testing::WithParamInterface<GrowthCase> {};
+
+TEST_P(InPlaceGrowthFails, LeavesTheOldFileWhole) {
+  const GrowthCase& c = GetParam();
+  ASSERT_GT(c.text.size(), Old_Text.size() + c.written);
+  int writes_beyond = 0;
+  const auto Filling_Disk = [&](std::fstream& file, std::uintmax_t at, std::string_view bytes) {
+    file.seekp(static_cast<std::streamoff>(at));
+    if (at + bytes.size() <= Old_Text.size()) {
+      file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      file.flush();
+      return !file.fail();
+    }
+    // The part within the old length goes, then the given bytes beyond it, then the disk is full.
+    ++writes_beyond;
+    const std::size_t kept = std::max<std::uintmax_t>(at, Old_Text.size()) - at + c.written;
+    file.write(bytes.data(), static_cast<std::streamsize>(std::min(kept, bytes.size())));
+    file.flush();
+    return false;
+  };
+  EXPECT_FALSE(Write_In_Place(path_, c.text, Filling_Disk));
+  EXPECT_EQ(writes_beyond, 1);
+  ExpectOldFileWhole();
+  EXPECT_EQ(folder_.Names(), std::set<std::string>{"pmd.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, InPlaceGrowthFails, testing::ValuesIn(Growth_Cases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// What someone else may have put at the very name that a save tries first for its new file: the
+// save goes through under another name, and the thing stays as it was, as does anything it
+// points to.
 struct PlantedCase {
   const char* name;
-  bool link;         // a symbolic link to the file "victim", or else a folder
-  bool victim_made;  // the file the link points to exists (mode 0600, text of its own)
+  enum Kind { Folder, File, Link } kind;
+  bool victim_made;  // the file a link points to exists (mode 0600, text of its own)
 };
 
 void PrintTo(const PlantedCase& c, std::ostream* out) { *out << c.name; }
 
 const PlantedCase Planted_Cases[] = {
-    {"Folder", false, false},
+    {"Folder", PlantedCase::Folder, false},
+    {"File", PlantedCase::File, false},
 #ifndef _WIN32
     // Windows lets only privileged accounts make symbolic links.
-    {"LinkToAnotherFile", true, true},
-    {"LinkToWhereAFileWouldBeMade", true, false},
+    {"LinkToAnotherFile", PlantedCase::Link, true},
+    {"LinkToWhereAFileWouldBeMade", PlantedCase::Link, false},
 #endif
 };
 
 class PlantedTemporary : public PutIniFailure, public testing::WithParamInterface<PlantedCase> {
  protected:
-  const std::string planted_ = path_ + ".tmp";
+  // The save's first name is the planted one; its next ones are fresh.
+  void SetUp() override {
+    PutIniFailure::SetUp();
+    NewFile::Set_Name_Source([this] {
+      return names_given_++ == 0 ? "planted" : "fresh" + std::to_string(names_given_);
+    });
+  }
+  void TearDown() override { NewFile::Set_Name_Source({}); }
+
+  int names_given_ = 0;
+  const std::string planted_ = path_ + ".planted.tmp";
   const fs::path victim_ = folder_.Path() / "victim";
 };
 
@@ -127,19 +190,29 @@ TEST_P(PlantedTemporary, IsNeitherFollowedNorInTheWay) {
     Write_Bytes(victim_, secret);
     fs::permissions(victim_, Private);
   }
-  if (c.link) {
-    fs::create_symlink(victim_, planted_);
-  } else {
-    fs::create_directory(planted_);
+  switch (c.kind) {
+    case PlantedCase::Folder:
+      fs::create_directory(planted_);
+      break;
+    case PlantedCase::File:
+      Write_Bytes(planted_, secret);
+      break;
+    case PlantedCase::Link:
+      fs::create_symlink(victim_, planted_);
+      break;
   }
 
   Put_Ini(path_, "COMLEVEL", "LEVEL", "2");
 
+  EXPECT_GE(names_given_, 2) << "the save never tried the planted name";
   EXPECT_EQ(Read_Bytes(path_), "; mine\r\n[COMLEVEL]\r\nLEVEL=2\r\n");
   EXPECT_FALSE(fs::is_symlink(path_));
-  EXPECT_EQ(fs::is_symlink(fs::symlink_status(planted_)), c.link);
-  EXPECT_EQ(fs::is_directory(fs::symlink_status(planted_)), !c.link);
-  TempFolder::NameSet names{"pmd.ini", "pmd.ini.tmp"};
+  EXPECT_EQ(fs::is_symlink(fs::symlink_status(planted_)), c.kind == PlantedCase::Link);
+  EXPECT_EQ(fs::is_directory(fs::symlink_status(planted_)), c.kind == PlantedCase::Folder);
+  if (c.kind == PlantedCase::File) {
+    EXPECT_EQ(Read_Bytes(planted_), secret);
+  }
+  TempFolder::NameSet names{"pmd.ini", "pmd.ini.planted.tmp"};
   if (c.victim_made) {
     names.insert("victim");
     EXPECT_EQ(Read_Bytes(victim_), secret);

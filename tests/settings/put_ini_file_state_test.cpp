@@ -1,7 +1,9 @@
 // Saving into a file with a state of its own: read-only, a mode of its own, symbolic links,
 // and a value that is already stored.
 #include <gtest/gtest.h>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -90,29 +92,85 @@ TEST_P(ValueAlreadyStored, LeavesTheFileAlone) {
 INSTANTIATE_TEST_SUITE_P(Files, ValueAlreadyStored, testing::ValuesIn(Stored_Cases),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// A save keeps the file one file under all its names: it is written in place.
-TEST_F(FileState, HardLinkedFileStaysOneFile) {
-  Put_Ini(Utf8_Text(file_), "COMLEVEL", "LEVEL", "2");
-  EXPECT_EQ(Read_Bytes(file_), New_Text);
-  EXPECT_EQ(Read_Bytes(witness_), New_Text);
+// A save keeps the file one file under all its names: it is written in place, and holds exactly
+// the new text afterwards, whether the value grew, shrank or kept its length.
+struct InPlaceCase {
+  const char* name;
+  const char* old_value;
+  const char* new_value;
+};
+
+void PrintTo(const InPlaceCase& c, std::ostream* out) { *out << c.name; }
+
+class HardLinked : public FileState, public testing::WithParamInterface<InPlaceCase> {};
+
+TEST_P(HardLinked, FileStaysOneFileWithExactlyTheNewText) {
+  const InPlaceCase& c = GetParam();
+  const std::string head = "; mine\r\n[COMLEVEL]\r\nLEVEL=";
+  const std::string tail = "\r\n[KOUSYU]\r\nKOUSYU=1\r\n";
+  Write_Bytes(file_, head + c.old_value + tail);
+  Put_Ini(Utf8_Text(file_), "COMLEVEL", "LEVEL", c.new_value);
+  EXPECT_EQ(Read_Bytes(file_), head + c.new_value + tail);
+  EXPECT_EQ(Read_Bytes(witness_), head + c.new_value + tail);
   EXPECT_TRUE(Same_File_As_Before());
   EXPECT_EQ(folder_.Names(), (std::set<std::string>{"pmd.ini", "witness"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Values, HardLinked,
+                         testing::Values(InPlaceCase{"SameLength", "4", "2"},
+                                         InPlaceCase{"Shorter", "12345", "2"},
+                                         InPlaceCase{"Longer", "4", "12345"},
+                                         InPlaceCase{"Emptied", "4", ""}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+#ifdef _WIN32
+// A file held open without its deletion shared (as indexers and virus scanners hold files)
+// cannot be replaced: the save writes it in place instead of being lost.
+TEST(HeldOpenFile, SaveIsWrittenInPlace) {
+  TempFolder folder;
+  const fs::path file = folder.Path() / "pmd.ini";
+  Write_Bytes(file, Old_Text);
+  HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  Put_Ini(Utf8_Text(file), "COMLEVEL", "LEVEL", "2");
+  CloseHandle(held);
+  EXPECT_EQ(Read_Bytes(file), New_Text);
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"pmd.ini"});
+}
+#endif
 
 // Windows has only the read-only attribute (the case above), and its symbolic links need a
 // privilege that a player's account does not have.
 #ifndef _WIN32
 class ModeKept : public FileState, public testing::WithParamInterface<fs::perms> {};
 
+// Without its second name the file is replaced by a new one, which takes the old one's mode,
+// special bits included; with it, the file is written in place and keeps its mode anyway.
 TEST_P(ModeKept, ReplacedFileHasTheOldMode) {
+  fs::remove(witness_);
+  fs::permissions(file_, GetParam());
+  struct stat before {};
+  ASSERT_EQ(stat(file_.c_str(), &before), 0);
+  Put_Ini(Utf8_Text(file_), "COMLEVEL", "LEVEL", "2");
+  struct stat after {};
+  ASSERT_EQ(stat(file_.c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino) << "the file was not replaced";
+  EXPECT_EQ(Read_Bytes(file_), New_Text);
+  EXPECT_EQ(fs::status(file_).permissions(), GetParam());
+  EXPECT_EQ(folder_.Names(), std::set<std::string>{"pmd.ini"});
+}
+
+TEST_P(ModeKept, FileWrittenInPlaceKeepsItsMode) {
   fs::permissions(file_, GetParam());
   Put_Ini(Utf8_Text(file_), "COMLEVEL", "LEVEL", "2");
   EXPECT_EQ(Read_Bytes(file_), New_Text);
   EXPECT_EQ(fs::status(file_).permissions(), GetParam());
+  EXPECT_TRUE(Same_File_As_Before());
   EXPECT_EQ(folder_.Names(), (std::set<std::string>{"pmd.ini", "witness"}));
 }
 
-// Named by the mode in octal, as chmod writes it: Mode600, Mode660, Mode777.
+// Named by the mode in octal, as chmod writes it: Mode600, Mode660, Mode777, Mode2664.
 std::string Mode_Name(const testing::TestParamInfo<fs::perms>& info) {
   std::string name;
   for (unsigned mode = static_cast<unsigned>(info.param); mode > 0 || name.empty(); mode /= 8) {
@@ -125,8 +183,40 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeKept,
                          testing::Values(fs::perms::owner_read | fs::perms::owner_write,
                                          fs::perms::owner_read | fs::perms::owner_write |
                                              fs::perms::group_read | fs::perms::group_write,
-                                         fs::perms::all),
+                                         fs::perms::all,
+                                         fs::perms::set_gid | fs::perms::owner_read |
+                                             fs::perms::owner_write | fs::perms::group_read |
+                                             fs::perms::group_write | fs::perms::others_read),
                          Mode_Name);
+
+// A new file gets the mode any new file of the player's gets: what the umask leaves of 0666.
+struct UmaskCase {
+  const char* name;
+  mode_t umask;
+  unsigned mode;
+};
+
+void PrintTo(const UmaskCase& c, std::ostream* out) { *out << c.name; }
+
+class NewFileMode : public testing::TestWithParam<UmaskCase> {};
+
+TEST_P(NewFileMode, IsWhatTheUmaskLeaves) {
+  TempFolder folder;
+  const fs::path file = folder.Path() / "pmd.ini";
+  const mode_t saved = umask(GetParam().umask);
+  Put_Ini(Utf8_Text(file), "COMLEVEL", "LEVEL", "2");
+  umask(saved);
+  struct stat info {};
+  ASSERT_EQ(stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, GetParam().mode);
+  EXPECT_EQ(Read_Bytes(file), "[COMLEVEL]\r\nLEVEL=2\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Umasks, NewFileMode,
+                         testing::Values(UmaskCase{"Umask022", 022, 0644},
+                                         UmaskCase{"Umask002", 002, 0664},
+                                         UmaskCase{"Umask077", 077, 0600}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A file of another user stays theirs, with its mode: root may give the new file to them; an
 // ordinary player may not, and writes the file in place instead.

@@ -183,6 +183,71 @@ TEST_P(PlaceRule, AsThisUser) {
 INSTANTIATE_TEST_SUITE_P(Places, PlaceRule, testing::ValuesIn(Cases_For_This_User()),
                          [](const auto& test) { return std::string(test.param.name); });
 
+#ifndef _WIN32
+// A pmd.ini beside the program in a shared folder that is not the player's (a sticky games folder
+// that a group may write): another user's file or link there is not the player's portable copy,
+// and the player's Save never writes through a link of theirs; a link of the player's own is.
+enum class Planted { OtherUsersFile, OtherUsersLink, PlayersOwnLink };
+
+struct PlantedCase {
+  const char* name;
+  Planted planted;
+};
+
+void PrintTo(const PlantedCase& c, std::ostream* out) { *out << c.name; }
+
+class PlantedBeside : public SettingsPlace, public testing::WithParamInterface<PlantedCase> {};
+
+TEST_P(PlantedBeside, OnlyThePlayersOwnIsUsed) {
+  const Planted planted = GetParam().planted;
+  if (!Running_As_Root()) GTEST_SKIP() << "only root can give a file to another user";
+  constexpr uid_t Nobody = 65534;
+  const fs::path notes = home_ / "notes.txt";
+  const fs::path beside = program_ / "pmd.ini";
+  Write_Bytes(notes, "my notes\n");
+  if (planted == Planted::OtherUsersFile) {
+    Write_Bytes(beside, Saved_Text);
+    fs::permissions(beside, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::group_write | fs::perms::others_read |
+                                fs::perms::others_write);
+  } else {
+    fs::create_symlink(notes, beside);
+  }
+  if (planted != Planted::PlayersOwnLink) {
+    ASSERT_EQ(lchown(beside.c_str(), Nobody, Nobody), 0);
+  }
+  ASSERT_EQ(chown(program_.c_str(), Nobody, Nobody), 0);
+  fs::permissions(program_, fs::perms::all | fs::perms::sticky_bit);
+
+  const std::string path = Init();
+  Put_Ini(path, "COMLEVEL", "LEVEL", "5");
+
+  if (planted == Planted::PlayersOwnLink) {
+    EXPECT_EQ(path, Utf8_Text(beside));
+    EXPECT_EQ(Read_Bytes(notes), "my notes\n[COMLEVEL]\nLEVEL=5\n");
+    return;
+  }
+  EXPECT_EQ(path, Utf8_Text(user_ / "pmd.ini"));
+  EXPECT_EQ(Get_Ini(path, "COMLEVEL", "LEVEL"), "5");
+  EXPECT_EQ(Get_Ini(path, "KOUSYU", "KOUSYU"), "0");
+  EXPECT_EQ(Read_Bytes(notes), "my notes\n");
+  if (planted == Planted::OtherUsersLink) {
+    // A Save handed their link writes nothing through it.
+    Put_Ini(Utf8_Text(beside), "COMLEVEL", "LEVEL", "2");
+    EXPECT_EQ(Read_Bytes(notes), "my notes\n");
+    EXPECT_TRUE(fs::is_symlink(beside));
+  } else {
+    EXPECT_EQ(Read_Bytes(beside), Saved_Text);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PlantedBeside,
+                         testing::Values(PlantedCase{"OtherUsersFile", Planted::OtherUsersFile},
+                                         PlantedCase{"OtherUsersLink", Planted::OtherUsersLink},
+                                         PlantedCase{"PlayersOwnLink", Planted::PlayersOwnLink}),
+                         [](const auto& test) { return std::string(test.param.name); });
+#endif
+
 // The folders of an installed copy are never the player's, not even root's.
 TEST(SystemPrefixes, InstalledFoldersAreNoPlayersOwn) {
   TempFolder folder;
@@ -200,5 +265,21 @@ TEST(SystemPrefixes, InstalledFoldersAreNoPlayersOwn) {
   }
 #endif
 }
+
+#ifndef _WIN32
+// An install prefix or a program folder reached through a link (/opt a link to another disk,
+// say) is still under the prefix.
+TEST(SystemPrefixes, LinkedPrefixOrFolderIsStillUnderThePrefix) {
+  TempFolder base;
+  const fs::path real = base.Path() / "real";
+  const fs::path linked = base.Path() / "opt";
+  fs::create_directories(real / "game");
+  fs::create_directory_symlink(real, linked);
+  EXPECT_TRUE(Players_Own_Folder(Utf8_Text(real / "game"), {Utf8_Text(base.Path() / "other")}));
+  EXPECT_FALSE(Players_Own_Folder(Utf8_Text(real / "game"), {Utf8_Text(linked)}));
+  EXPECT_FALSE(Players_Own_Folder(Utf8_Text(linked / "game"), {Utf8_Text(real)}));
+  EXPECT_FALSE(Players_Own_Folder(Utf8_Text(linked / "game"), {Utf8_Text(linked / "")}));
+}
+#endif
 
 }  // namespace
