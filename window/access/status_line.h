@@ -44,7 +44,8 @@ class StatusLineAccessible : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override;
 };
 
-// One piece of news, inside the status bar: its text is its name.
+// One piece of news, inside the status bar: its text is its name, as long as it names no card
+// that lies face down.
 class NewsAccessible : public ItemAccessible {
  public:
   NewsAccessible(QWidget& label, const ShownCards& shown, News news);
@@ -55,6 +56,8 @@ class NewsAccessible : public ItemAccessible {
   QAccessible::State state() const override;
 
  private:
+  bool Face_Still_Shown() const;
+
   const ShownCards& shown_;
   News news_;
 };
