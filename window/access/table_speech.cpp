@@ -16,6 +16,9 @@ constexpr char Point_Word[] = "点";
 
 TableSpeech::TableSpeech(QWidget& window, Elements elements)
     : QObject(&window), elements_(elements), status_(elements.msg, elements.shown, news_) {
+#ifdef Q_OS_WIN
+  uia_ = std::make_unique<UiaNews>(window, news_);
+#endif
   Name_Scores();
 }
 

@@ -6,10 +6,14 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <memory>
 
 #include "game/shown_cards.h"
 #include "window/access/status_line.h"
 #include "window/access/table_news.h"
+#ifdef Q_OS_WIN
+#include "window/access/uia_news.h"
+#endif
 
 class QLabel;
 class QWidget;
@@ -44,4 +48,7 @@ class TableSpeech : public QObject {
   Elements elements_;
   TableNews news_;     // before the bridges, which it calls
   StatusLine status_;  // the bridge to AT-SPI
+#ifdef Q_OS_WIN
+  std::unique_ptr<UiaNews> uia_;  // the bridge to UI Automation
+#endif
 };
