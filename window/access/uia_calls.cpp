@@ -16,6 +16,7 @@ UiaCalls System_Calls() {
   find(calls.host_provider_from_hwnd, "UiaHostProviderFromHwnd");
   find(calls.raise_notification, "UiaRaiseNotificationEvent");
   find(calls.clients_are_listening, "UiaClientsAreListening");
+  find(calls.disconnect_provider, "UiaDisconnectProvider");
   return calls;
 }
 

@@ -32,10 +32,12 @@ struct UiaCalls {
                                               Uia_Notification_Processing processing, BSTR text,
                                               BSTR activity);
   using Clients_Listening = BOOL(WINAPI*)();
+  using Disconnect = HRESULT(WINAPI*)(IRawElementProviderSimple* provider);
 
   Host_Provider host_provider_from_hwnd = nullptr;
   Raise_Notification raise_notification = nullptr;
   Clients_Listening clients_are_listening = nullptr;
+  Disconnect disconnect_provider = nullptr;  // came with notifications, in Windows 8
 };
 
 // The calls in use: the system's, looked up in UIAutomationCore.dll the first time, unless a

@@ -32,8 +32,16 @@ UiaNews::UiaNews(QWidget& window, TableNews& news) : window_(&window) {
   news.Carry_By([this](const News& told) { Raise(told); });
 }
 
-UiaNews::~UiaNews() {
-  if (element_ != nullptr) element_->Release();
+UiaNews::~UiaNews() { Let_Go(); }
+
+// A screen reader may still hold the element of a window that is gone: UI Automation is told to
+// let it go.
+void UiaNews::Let_Go() {
+  if (element_ == nullptr) return;
+  const UiaCalls& calls = Uia_Calls();
+  if (calls.disconnect_provider != nullptr) calls.disconnect_provider(element_);
+  element_->Release();
+  element_ = nullptr;
 }
 
 // The window's handle is made when it is first shown; news told before then has no element.
@@ -41,10 +49,8 @@ UiaWindowElement* UiaNews::Element() {
   if (window_.isNull()) return nullptr;
   const auto window = reinterpret_cast<HWND>(window_->internalWinId());
   if (window == nullptr) return nullptr;
-  if (element_ == nullptr || element_->Window() != window) {
-    if (element_ != nullptr) element_->Release();
-    element_ = new UiaWindowElement(window);
-  }
+  if (element_ != nullptr && element_->Window() != window) Let_Go();
+  if (element_ == nullptr) element_ = new UiaWindowElement(window);
   return element_;
 }
 

@@ -25,6 +25,7 @@ class UiaNews {
  private:
   void Raise(const News& news);
   UiaWindowElement* Element();
+  void Let_Go();
 
   QPointer<QWidget> window_;
   UiaWindowElement* element_ = nullptr;  // one reference of ours, for the window's handle now
