@@ -51,21 +51,6 @@ class TableSpeechTest : public BoardKeysTest {
         .toStdString();
   }
   void Press(QPoint c) { Press_Board(Cell_Centre(c.x(), c.y())); }
-  // Two face-down cells whose cards differ (miss) or pair; a pair when no miss is left.
-  std::optional<std::pair<QPoint, QPoint>> Face_Down_Pair(bool miss) const {
-    std::optional<std::pair<QPoint, QPoint>> pair;
-    for (int i = 0; i < 52; ++i) {
-      const QPoint a(i % 13 + 1, i / 13 + 1);
-      for (int j = i + 1; j < 52 && tables.Card_State(a.x(), a.y()) == 0; ++j) {
-        const QPoint b(j % 13 + 1, j / 13 + 1);
-        if (tables.Card_State(b.x(), b.y()) != 0) continue;
-        if ((Rank(a) != Rank(b)) == miss) return std::pair{a, b};
-        if (!pair) pair = std::pair{a, b};
-      }
-    }
-    return pair;
-  }
-
   // Every object a screen reader can reach now, as a client walking the tree finds it, and every
   // piece of news told so far that is still kept (a client reads those by the id it was told):
   // the texts that name a card under a back.

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QWindow>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,24 +31,39 @@ std::string Utf8(const std::wstring& text) {
   return QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size())).toStdString();
 }
 
-// UI Automation's control type for a role, as Qt 6.4 maps the roles this program uses.
+// UI Automation's control type for a role, as Qt 6.4 maps them (a role it does not list is custom).
 int Control_Type(QAccessible::Role role) {
   struct Pair {
     QAccessible::Role role;
     int type;
   };
-  constexpr Pair types[] = {{QAccessible::Window, 50032},   {QAccessible::Dialog, 50032},
-                            {QAccessible::Client, 50026},   {QAccessible::Grouping, 50026},
-                            {QAccessible::Pane, 50033},     {QAccessible::StatusBar, 50017},
-                            {QAccessible::Button, 50000},   {QAccessible::List, 50008},
-                            {QAccessible::ListItem, 50007}, {QAccessible::StaticText, 50020},
-                            {QAccessible::Graphic, 50006},  {QAccessible::Table, 50036},
-                            {QAccessible::Cell, 50029},     {QAccessible::ToolBar, 50021},
-                            {QAccessible::Separator, 50038}};
+  constexpr Pair types[] = {
+      {QAccessible::TitleBar, 50037},       {QAccessible::MenuBar, 50010},
+      {QAccessible::ScrollBar, 50014},      {QAccessible::Grip, 50027},
+      {QAccessible::AlertMessage, 50032},   {QAccessible::Window, 50032},
+      {QAccessible::Client, 50026},         {QAccessible::PopupMenu, 50009},
+      {QAccessible::MenuItem, 50011},       {QAccessible::ToolTip, 50022},
+      {QAccessible::Document, 50030},       {QAccessible::Pane, 50033},
+      {QAccessible::Dialog, 50032},         {QAccessible::Grouping, 50026},
+      {QAccessible::Separator, 50038},      {QAccessible::ToolBar, 50021},
+      {QAccessible::StatusBar, 50017},      {QAccessible::Table, 50036},
+      {QAccessible::ColumnHeader, 50034},   {QAccessible::RowHeader, 50034},
+      {QAccessible::Column, 50035},         {QAccessible::Row, 50035},
+      {QAccessible::Cell, 50029},           {QAccessible::Link, 50005},
+      {QAccessible::HelpBalloon, 50022},    {QAccessible::List, 50008},
+      {QAccessible::ListItem, 50007},       {QAccessible::Tree, 50023},
+      {QAccessible::TreeItem, 50024},       {QAccessible::PageTab, 50019},
+      {QAccessible::Graphic, 50006},        {QAccessible::StaticText, 50020},
+      {QAccessible::EditableText, 50004},   {QAccessible::Button, 50000},
+      {QAccessible::CheckBox, 50002},       {QAccessible::RadioButton, 50013},
+      {QAccessible::ComboBox, 50003},       {QAccessible::ProgressBar, 50012},
+      {QAccessible::Slider, 50015},         {QAccessible::SpinBox, 50016},
+      {QAccessible::ButtonDropDown, 50000}, {QAccessible::ButtonMenu, 50000},
+      {QAccessible::ButtonDropGrid, 50000}, {QAccessible::PageTabList, 50018}};
   for (const Pair& pair : types) {
     if (pair.role == role) return pair.type;
   }
-  return 50025;  // custom
+  return 50025;
 }
 
 // One element of a tree as a screen reader reads it.
@@ -371,6 +387,55 @@ TEST_F(UiaNewsTest, EachKindIsRaisedWithItsOwnKindAndActivity) {
     EXPECT_EQ(raises[i].kind, order[i].kind) << i;
     EXPECT_EQ(raises[i].activity, order[i].activity) << i;
   }
+  EXPECT_EQ(leaks, Said{});
+}
+
+// A whole game through UI Automation, both sides turning every card: the news raised is the news
+// the Linux bridge shows Orca, piece for piece and in the same order, and none of it, nor any name
+// served meanwhile, names a card under a back.
+TEST_F(UiaNewsTest, WholeGameRaisesWhatTheLinuxBridgeTells) {
+  static Said* told_to_orca = nullptr;
+  Said orca;
+  told_to_orca = &orca;
+  // The Linux bridge's notifications as they are shown (Qt's own UI Automation events, the
+  // focus changes, are not raised meanwhile).
+  QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && iface != nullptr &&
+        iface->role() == QAccessible::Notification)
+      told_to_orca->push_back(iface->text(QAccessible::Name).toStdString());
+  });
+  platform.answers.push_back(Answer::Yes);  // play again
+  ASSERT_NO_FATAL_FAILURE(Invoke(Element_At({L"ゲーム開始"}), raised.size() + 1));
+  int tries = 0;
+  for (int steps = 0; steps < 3000 && window.Get_Caption(Element::Cmd_Restart) != Caption_Start;
+       ++steps) {
+    if (tables.Turn_Step == 0) {
+      ASSERT_NO_FATAL_FAILURE(Invoke(Cell({1, 1}), raised.size() + 1));
+      continue;
+    }
+    // Two misses, then a pair, so that both sides turn many cards and the game ends.
+    const std::optional<std::pair<QPoint, QPoint>> cells = Face_Down_Pair(++tries % 3 != 0);
+    ASSERT_TRUE(cells.has_value());
+    ASSERT_NO_FATAL_FAILURE(Invoke(Cell(cells->first), raised.size() + 1));
+    if (tables.Turn_Step == 2) {
+      ASSERT_NO_FATAL_FAILURE(Invoke(Cell(cells->second), raised.size() + 1));
+    }
+  }
+  QAccessible::installUpdateHandler(nullptr);
+  told_to_orca = nullptr;
+  ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), Caption_Start) << "the game did not end";
+  Said news;
+  int faces = 0;
+  for (const std::string& line : Raised()) {
+    if (line == Pause_Mark) continue;
+    news.push_back(line);
+    faces += Placed_Card.match(QString::fromStdString(line)).hasMatch();
+  }
+  // The first prompt was told before the handler listened.
+  ASSERT_FALSE(news.empty());
+  EXPECT_EQ(Said(news.begin() + 1, news.end()), orca);
+  EXPECT_GE(faces, 52) << "every card was turned at least once";
   EXPECT_EQ(leaks, Said{});
 }
 
