@@ -48,25 +48,26 @@ QString StatusLineAccessible::text(QAccessible::Text t) const {
 }
 
 NewsAccessible::NewsAccessible(QWidget& label, const ShownCards& shown, News news)
-    : ItemAccessible(label), shown_(shown), news_(std::move(news)) {}
+    : ItemAccessible(label),
+      shown_(shown),
+      news_(std::move(news)),
+      card_(news_.cell >= 0 ? shown.Cell(news_.cell) : Shown{}) {}
 
-// Kept news about a face names the card only while the table shows it (on its cell, or in a pile
-// once taken): a card turned back is read as its cell now reads, or the kept news would be a
-// memory of every card once turned that no one looking at the table has.
+// Kept news about a card names it only while the table shows it (on its cell, or in a pile once
+// taken): a card turned back is read as its cell now reads, or the kept news would be a memory of
+// every card once turned that no one looking at the table has.
 QString NewsAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return {};
-  if (news_.kind != News::Kind::Face || Face_Still_Shown()) return news_.text;
+  if (news_.cell < 0 || Card_Still_Shown()) return news_.text;
   return QString::fromStdString(Cell_Name(shown_, news_.cell));
 }
 
-bool NewsAccessible::Face_Still_Shown() const {
-  const std::string told = news_.text.toStdString();
-  if (Cell_Name(shown_, news_.cell) == told) return true;
-  const std::string place =
-      " " + Cell_Place(ShownCards::Column(news_.cell), ShownCards::Row(news_.cell));
+bool NewsAccessible::Card_Still_Shown() const {
+  if (card_.kind != Shown::Kind::Face) return true;  // it named no card
+  if (shown_.Cell(news_.cell) == card_) return true;
   for (int target = 0; target < 2; ++target) {
-    for (const Shown& card : shown_.Pile(target)) {
-      if (Shown_Name(card) + place == told) return true;
+    for (const Shown& taken : shown_.Pile(target)) {
+      if (taken == card_) return true;
     }
   }
   return false;

@@ -56,8 +56,9 @@ class NewsAccessible : public ItemAccessible {
   QAccessible::State state() const override;
 
  private:
-  bool Face_Still_Shown() const;
+  bool Card_Still_Shown() const;
 
   const ShownCards& shown_;
   News news_;
+  Shown card_;  // what the news's cell showed when it was told
 };

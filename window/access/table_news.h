@@ -14,8 +14,10 @@ struct News {
     Pile,    // a pair laid on a pile: the pile's new count, "あなたの取り札 2枚"
   };
   Kind kind;
-  QString text;   // what is said, UTF-16 as Qt keeps it
-  int cell = -1;  // the board cell (index in reading order) a Face was drawn on, else -1
+  QString text;  // what is said, UTF-16 as Qt keeps it
+  // The board cell (index in reading order) of the card the news names, else -1: news kept for
+  // later names that card only while the table still shows it.
+  int cell = -1;
 };
 
 // The one source of the table's news. Each bridge is told every piece of news, in the order
