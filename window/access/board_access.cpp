@@ -69,7 +69,7 @@ void BoardAccess::Cell_Changed(int index) {
     Announce(board->child(index), QAccessible::NameChanged);
   }
   if (shown_.Cell(index).kind == Shown::Kind::Face) {
-    speech_.Announce(QString::fromStdString(Cell_Name(shown_, index)));
+    speech_.Tell({News::Kind::Face, QString::fromStdString(Cell_Name(shown_, index)), index});
   }
 }
 
@@ -81,7 +81,7 @@ void BoardAccess::Pile_Changed(int target) {
   Announce(pile, QAccessible::NameChanged);
   const std::size_t count = shown_.Pile(target).size();
   if (pile != nullptr && count > 0 && count % 2 == 0)
-    speech_.Announce(pile->text(QAccessible::Name));
+    speech_.Tell({News::Kind::Pile, pile->text(QAccessible::Name)});
 }
 
 void BoardAccess::Cursor_Focused(int index) {

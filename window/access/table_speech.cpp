@@ -1,5 +1,6 @@
-// What the table says to assistive technology beyond the board: the prompt line spoken as it
-// changes, and the scores and piles named for whose they are and reachable with Tab.
+// What the table says to assistive technology beyond the board: the table's news (the prompt as it
+// changes, and what the board tells) carried to the screen readers, and the scores and piles
+// named for whose they are and reachable with Tab.
 #include "window/access/table_speech.h"
 
 #include <QLabel>
@@ -14,14 +15,17 @@ constexpr char Point_Word[] = "点";
 }  // namespace
 
 TableSpeech::TableSpeech(QWidget& window, Elements elements)
-    : QObject(&window), elements_(elements), status_(elements.msg) {
+    : QObject(&window), elements_(elements), status_(elements.msg, elements.shown, news_) {
+#ifdef Q_OS_WIN
+  uia_ = std::make_unique<UiaNews>(window, news_);
+#endif
   Name_Scores();
 }
 
 void TableSpeech::Caption_Set(const QLabel& label, const QString& old) {
   if (&label == &elements_.msg) {
     // A prompt set again to what it shows has nothing new to say.
-    if (label.text() != old) Announce(label.text());
+    if (label.text() != old) Tell({News::Kind::Prompt, label.text()});
     return;
   }
   Name_Scores();

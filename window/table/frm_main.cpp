@@ -45,7 +45,8 @@ frm_Main::frm_Main(Module1& tables, Platform& platform)
   Build_Window();
   Connect_Events();
   speech_ = new TableSpeech(
-      *this, {*Lbl_Msg, *Lbl_ComName, Lbl_Point, {Pic_PutCards[0], Pic_PutCards[1]}});
+      *this,
+      {view_.Shown(), *Lbl_Msg, *Lbl_ComName, Lbl_Point, {Pic_PutCards[0], Pic_PutCards[1]}});
   access_ = new BoardAccess(*this, view_.Shown(), *Pic_DispCards,
                             {Pic_PutCards[0], Pic_PutCards[1]}, board_press_, *Cmd_Ver, *speech_);
   speech_->Join_Tab_Order(*Pic_DispCards);
