@@ -52,10 +52,12 @@ TEST_F(OptionDialogTest, DialogNameBoxAndGroupsHaveAccessibleNames) {
   EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("YOU"));
 }
 
-TEST(AboutBoxAccess, BoxHasAnAccessibleName) {
+// Read as a dialog, the box is said by its name and its labels of three words or more: the
+// program's name and version are in the name, or they would not be said.
+TEST(AboutBoxAccess, BoxHasAnAccessibleNameWithTheProgramAndItsVersion) {
   QWidget owner;
   frm_Version box(&owner);
-  EXPECT_EQ(Accessible_Name(box), QStringLiteral("Pairmindのバージョン情報"));
+  EXPECT_EQ(Accessible_Name(box), QStringLiteral("Pairmind Ver 1.01 のバージョン情報"));
 }
 
 // A screen reader's Toggle on an option button, as Qt's bridge hands it over (Qt offers only

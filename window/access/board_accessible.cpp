@@ -1,4 +1,5 @@
-// The board for assistive technology: 52 cells, each named by what it shows, each pressable.
+// The board for assistive technology: a table of 52 cells in 4 rows of 13, each named by what it
+// shows, each pressable.
 #include "window/access/board_accessible.h"
 
 #include <QWidget>
@@ -9,7 +10,7 @@
 #include "window/drawing/board_cells.h"
 
 BoardAccessible::BoardAccessible(QWidget& board, BoardAccess& access)
-    : QAccessibleWidget(&board, QAccessible::Grouping), access_(access) {
+    : QAccessibleWidget(&board, QAccessible::Table), access_(access) {
   // Registered, the cells live as long as this interface and keep their ids for the bridge.
   for (int i = 0; i < ShownCards::Cells; ++i) {
     cells_[static_cast<std::size_t>(i)] =
@@ -46,6 +47,18 @@ QAccessibleInterface* BoardAccessible::focusChild() const {
   return widget()->hasFocus() ? child(access_.Cursor()) : nullptr;
 }
 
+void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
+  if (row < 0 || row >= ShownCards::Rows || column < 0 || column >= ShownCards::Columns) {
+    return nullptr;
+  }
+  return child(ShownCards::Index(column + 1, row + 1));
+}
+
 CellAccessible::CellAccessible(QWidget& board, BoardAccess& access, int index)
     : ItemAccessible(board), access_(access), index_(index) {}
 
@@ -66,13 +79,17 @@ QAccessible::State CellAccessible::state() const {
   const bool enabled = Owner()->isEnabled();
   s.disabled = !enabled;
   s.focusable = enabled;
-  s.focused = enabled && Owner()->hasFocus() && access_.Cursor() == index_;
+  // The board keeps the focus while the rules disable it (see BoardKeys).
+  s.focused = Owner()->hasFocus() && access_.Cursor() == index_;
   s.invisible = !Owner()->isVisible();
   return s;
 }
 
 void* CellAccessible::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+  if (type == QAccessible::TableCellInterface) {
+    return static_cast<QAccessibleTableCellInterface*>(this);
+  }
   return nullptr;
 }
 

@@ -2,7 +2,12 @@
 // changes, and the scores and piles named for whose they are and reachable with Tab.
 #include "window/access/table_speech.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QWindow>
+
+#include "game/prompts.h"
 
 namespace {
 
@@ -10,18 +15,56 @@ constexpr char Player_Owner[] = "あなたの";
 constexpr char Com_Owner_Suffix[] = " の";
 constexpr char Score_Word[] = "得点 ";
 constexpr char Point_Word[] = "点";
+// The prompt to look asks for a click; a keyboard player hears the keys too.
+constexpr char Look_Keys[] = " スペースかEnterでも";
 
 }  // namespace
 
 TableSpeech::TableSpeech(QWidget& window, Elements elements)
     : QObject(&window), elements_(elements), status_(elements.msg) {
   Name_Scores();
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { Focus_Window_Changed(); });
+}
+
+QString TableSpeech::Prompt() const { return elements_.msg.text(); }
+
+void TableSpeech::Hold(const QString& text, bool in_table, bool prompt) {
+  held_ = text;
+  held_for_table_ = in_table;
+  held_prompt_ = prompt;
+  Focus_Window_Changed();
+}
+
+// Told on the next turn of the event loop, after the bridge has reported the new focus.
+void TableSpeech::Focus_Window_Changed() {
+  if (held_.isEmpty()) return;
+  const QWindow* table = elements_.msg.window()->windowHandle();
+  const QWindow* focus = QGuiApplication::focusWindow();
+  if (focus == nullptr || (focus == table) != held_for_table_) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this, text = std::exchange(held_, QString()), prompt = held_prompt_] {
+        if (!prompt || Prompt() == text) Announce(text);
+      },
+      Qt::QueuedConnection);
 }
 
 void TableSpeech::Caption_Set(const QLabel& label, const QString& old) {
   if (&label == &elements_.msg) {
     // A prompt set again to what it shows has nothing new to say.
-    if (label.text() != old) Announce(label.text());
+    if (label.text() == old) return;
+    const QString prompt = label.text();
+    if (held_prompt_) held_.clear();
+    if (prompt == QString::fromUtf8(Prompt_Look)) {
+      Announce(prompt + QString::fromUtf8(Look_Keys));
+    } else if (prompt == QString::fromUtf8(Prompt_Waiting) ||
+               prompt == QString::fromUtf8(Prompt_Waiting_After_Abort)) {
+      // Set as a question closes, or as the table window opens: said once the table has the
+      // focus, after what the screen reader says of the window and the focus.
+      Hold(prompt, true, true);
+    } else {
+      Announce(prompt);
+    }
     return;
   }
   Name_Scores();

@@ -24,6 +24,14 @@ class TableSpeech : public QObject {
 
   // Speaks text now, after what is being spoken.
   void Announce(const QString& text) { status_.Announce(text); }
+  // Speaks text once a window other than the table takes the focus (the question that follows),
+  // after what the screen reader says of that window; or once the table window has the focus
+  // again. A screen reader cuts what it is saying when the focus moves to another window, so news
+  // told just before would be lost. Holding other news lets go of the text held before.
+  void Announce_In_Next_Window(const QString& text) { Hold(text, false, false); }
+  void Announce_In_Table(const QString& text) { Hold(text, true, false); }
+  // The prompt line's text as it stands.
+  QString Prompt() const;
   // After the rules set a label's caption: a new prompt is spoken, a new score or computer's
   // name renames what it belongs to. old is the caption before.
   void Caption_Set(const QLabel& label, const QString& old);
@@ -34,7 +42,13 @@ class TableSpeech : public QObject {
 
  private:
   void Name_Scores();
+  // A held prompt is let go when the prompt line changes before it is said.
+  void Hold(const QString& text, bool in_table, bool prompt);
+  void Focus_Window_Changed();
 
   Elements elements_;
   StatusLine status_;
+  QString held_;
+  bool held_for_table_ = false;
+  bool held_prompt_ = false;
 };
