@@ -49,21 +49,15 @@ class BoardAccessTest : public BoardKeysTest {
   }
 };
 
-// A table of 4 rows and 13 columns, its cells in reading order: a screen reader reads a cell by
-// its name alone, where a button's name is followed by the word for its role.
+// A table of cells in reading order: a screen reader reads a cell by its name alone, where a
+// button's name is followed by the word for its role. No table interface: Orca would read the
+// whole row of 13 cells whenever the cursor changes rows.
 TEST_F(BoardAccessTest, BoardHasItsFiftyTwoCellsInReadingOrder) {
   QAccessibleInterface* board = Board_Iface();
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("場のカード"));
   EXPECT_EQ(board->role(), QAccessible::Table);
-  QAccessibleTableInterface* table = board->tableInterface();
-  ASSERT_NE(table, nullptr);
-  EXPECT_EQ(table->rowCount(), 4);
-  EXPECT_EQ(table->columnCount(), 13);
-  EXPECT_EQ(table->selectedCellCount(), 0);
-  for (const auto& [row, column] : {std::pair{-1, 0}, {0, -1}, {4, 0}, {0, 13}}) {
-    EXPECT_EQ(table->cellAt(row, column), nullptr) << row << "," << column;
-  }
+  EXPECT_EQ(board->tableInterface(), nullptr);
   ASSERT_EQ(board->childCount(), 52);
   EXPECT_EQ(board->child(52), nullptr);
   EXPECT_EQ(board->child(-1), nullptr);
@@ -73,15 +67,6 @@ TEST_F(BoardAccessTest, BoardHasItsFiftyTwoCellsInReadingOrder) {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(QAccessible::Name), Expected("裏向きのカード", c));
     EXPECT_EQ(cell->role(), QAccessible::Cell);
-    EXPECT_EQ(table->cellAt(c.y() - 1, c.x() - 1), cell);
-    QAccessibleTableCellInterface* place = cell->tableCellInterface();
-    ASSERT_NE(place, nullptr);
-    EXPECT_EQ(place->rowIndex(), c.y() - 1);
-    EXPECT_EQ(place->columnIndex(), c.x() - 1);
-    EXPECT_EQ(place->rowExtent(), 1);
-    EXPECT_EQ(place->columnExtent(), 1);
-    EXPECT_EQ(place->table(), board);
-    EXPECT_FALSE(place->isSelected());
     EXPECT_EQ(cell->rect(), Cell_On_Screen(c));
     EXPECT_EQ(cell->parent(), board);
     EXPECT_EQ(board->indexOfChild(cell), i);

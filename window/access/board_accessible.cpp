@@ -1,5 +1,5 @@
-// The board for assistive technology: a table of 52 cells in 4 rows of 13, each named by what it
-// shows, each pressable.
+// The board for assistive technology: a table of 52 cells, each named by what it shows and
+// where it lies, each pressable.
 #include "window/access/board_accessible.h"
 
 #include <QWidget>
@@ -47,18 +47,6 @@ QAccessibleInterface* BoardAccessible::focusChild() const {
   return widget()->hasFocus() ? child(access_.Cursor()) : nullptr;
 }
 
-void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
-  return QAccessibleWidget::interface_cast(type);
-}
-
-QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
-  if (row < 0 || row >= ShownCards::Rows || column < 0 || column >= ShownCards::Columns) {
-    return nullptr;
-  }
-  return child(ShownCards::Index(column + 1, row + 1));
-}
-
 CellAccessible::CellAccessible(QWidget& board, BoardAccess& access, int index)
     : ItemAccessible(board), access_(access), index_(index) {}
 
@@ -87,9 +75,6 @@ QAccessible::State CellAccessible::state() const {
 
 void* CellAccessible::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
-  if (type == QAccessible::TableCellInterface) {
-    return static_cast<QAccessibleTableCellInterface*>(this);
-  }
   return nullptr;
 }
 

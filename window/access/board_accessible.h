@@ -1,5 +1,5 @@
-// The board for assistive technology: a table of 52 cells in 4 rows of 13, each named by what it
-// shows, each pressable.
+// The board for assistive technology: a table of 52 cells, each named by what it shows and
+// where it lies, each pressable.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -10,10 +10,12 @@
 
 class BoardAccess;
 
-// The board's interface: a table, which a screen reader reads cell by cell without a word for
-// each cell's role, as a button would have. Its children are the cells in reading order; the
-// focus child is the keyboard cursor's cell while the board has the focus. Nothing is selected.
-class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+// The board's interface: a table of cells, which a screen reader reads by each cell's name alone,
+// where a button's name is followed by the word for its role. It offers no table interface: with
+// one, Orca reads the whole row of 13 cells each time the cursor changes rows; each cell's name
+// says its column and row instead. Its children are the cells in reading order; the focus child
+// is the keyboard cursor's cell while the board has the focus.
+class BoardAccessible : public QAccessibleWidget {
  public:
   BoardAccessible(QWidget& board, BoardAccess& access);
   ~BoardAccessible() override;
@@ -23,28 +25,6 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   int indexOfChild(const QAccessibleInterface* child) const override;
   QAccessibleInterface* childAt(int x, int y) const override;
   QAccessibleInterface* focusChild() const override;
-  void* interface_cast(QAccessible::InterfaceType type) override;
-
-  QAccessibleInterface* caption() const override { return nullptr; }
-  QAccessibleInterface* summary() const override { return nullptr; }
-  QAccessibleInterface* cellAt(int row, int column) const override;
-  int selectedCellCount() const override { return 0; }
-  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-  QString columnDescription(int) const override { return {}; }
-  QString rowDescription(int) const override { return {}; }
-  int selectedColumnCount() const override { return 0; }
-  int selectedRowCount() const override { return 0; }
-  int columnCount() const override { return ShownCards::Columns; }
-  int rowCount() const override { return ShownCards::Rows; }
-  QList<int> selectedColumns() const override { return {}; }
-  QList<int> selectedRows() const override { return {}; }
-  bool isColumnSelected(int) const override { return false; }
-  bool isRowSelected(int) const override { return false; }
-  bool selectRow(int) override { return false; }
-  bool selectColumn(int) override { return false; }
-  bool unselectRow(int) override { return false; }
-  bool unselectColumn(int) override { return false; }
-  void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
   BoardAccess& access_;
@@ -53,9 +33,7 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
 
 // One cell. It knows its place and what the board shows there, never the rules' tables, so a
 // face-down cell has nothing to tell but that it is face down.
-class CellAccessible : public ItemAccessible,
-                       public QAccessibleActionInterface,
-                       public QAccessibleTableCellInterface {
+class CellAccessible : public ItemAccessible, public QAccessibleActionInterface {
  public:
   CellAccessible(QWidget& board, BoardAccess& access, int index);
 
@@ -68,15 +46,6 @@ class CellAccessible : public ItemAccessible,
   QStringList actionNames() const override;
   void doAction(const QString& actionName) override;
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-  bool isSelected() const override { return false; }
-  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-  int columnIndex() const override { return ShownCards::Column(index_) - 1; }
-  int rowIndex() const override { return ShownCards::Row(index_) - 1; }
-  int columnExtent() const override { return 1; }
-  int rowExtent() const override { return 1; }
-  QAccessibleInterface* table() const override { return parent(); }
 
  private:
   BoardAccess& access_;
