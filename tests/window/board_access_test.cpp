@@ -390,4 +390,70 @@ TEST_F(BoardAccessTest, ClearedPileTellsItHoldsNone) {
   EXPECT_EQ(mine->childCount(), 0);
 }
 
+// Where each card of a pile lies for a screen reader: the lower cards are the 9-pixel strips the
+// next card leaves in view, the top card is whole; past the last card there is none, and a point
+// finds the card drawn there.
+TEST_F(BoardAccessTest, PileCardsLieWhereThePileShowsThem) {
+  Start_Game();
+  QWidget& pile_widget = Child<QWidget>("Pic_PutCards(0)");
+  QAccessibleInterface* pile = QAccessible::queryAccessibleInterface(&pile_widget);
+  for (int pair = 0; pair < 3; ++pair) {
+    const auto [a, b] = Two_Face_Down(true);
+    Press_Board(Cell_Centre(a.x(), a.y()));
+    Press_Board(Cell_Centre(b.x(), b.y()));
+  }
+  ASSERT_EQ(pile->childCount(), 6);
+  EXPECT_EQ(pile->child(6), nullptr);
+  EXPECT_EQ(pile->child(-1), nullptr);
+  const QPoint origin = pile_widget.mapToGlobal(QPoint(0, 0));
+  for (int i = 0; i < 6; ++i) {
+    const QRect expected(origin + QPoint(i * 9, 0), QSize(i == 5 ? 51 : 9, 76));
+    EXPECT_EQ(pile->child(i)->rect(), expected) << "card " << i;
+    EXPECT_EQ(pile->child(i)->parent(), pile);
+    EXPECT_EQ(pile->indexOfChild(pile->child(i)), i);
+    for (QPoint at : {expected.topLeft(), expected.center(), expected.bottomRight()}) {
+      EXPECT_EQ(pile->childAt(at.x(), at.y()), pile->child(i)) << "card " << i;
+    }
+  }
+  for (QPoint outside : {QPoint(5 * 9 + 51, 0), QPoint(-1, 0), QPoint(0, 76), QPoint(0, -1)}) {
+    const QPoint at = origin + outside;
+    EXPECT_EQ(pile->childAt(at.x(), at.y()), nullptr) << outside.x() << "," << outside.y();
+  }
+}
+
+// With the focus on a pile, the arrow keys walk its cards one by one, and each is told as the
+// focus; Home and End go to the first and the last taken.
+TEST_F(BoardAccessTest, PileKeysWalkItsCardsOneByOne) {
+  Start_Game();
+  QWidget& pile_widget = Child<QWidget>("Pic_PutCards(0)");
+  QAccessibleInterface* pile = QAccessible::queryAccessibleInterface(&pile_widget);
+  for (int pair = 0; pair < 2; ++pair) {
+    const auto [a, b] = Two_Face_Down(true);
+    Press_Board(Cell_Centre(a.x(), a.y()));
+    Press_Board(Cell_Centre(b.x(), b.y()));
+  }
+  ASSERT_EQ(pile->childCount(), 4);
+  for (int i = 0; i < 10 && Focus() != &pile_widget; ++i) Key(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), &pile_widget) << "Tab does not reach the pile";
+  EXPECT_EQ(pile->focusChild(), nullptr) << "a card had the focus before a key";
+  struct Step {
+    Qt::Key key;
+    int card;
+  };
+  const Step steps[] = {{Qt::Key_Right, 0}, {Qt::Key_Right, 1}, {Qt::Key_Down, 2},
+                        {Qt::Key_Right, 3}, {Qt::Key_Right, 3}, {Qt::Key_Left, 2},
+                        {Qt::Key_Home, 0},  {Qt::Key_Up, 0},    {Qt::Key_End, 3}};
+  for (const Step& step : steps) {
+    Key(step.key);
+    EXPECT_EQ(pile->focusChild(), pile->child(step.card)) << step.key;
+    int focused = 0;
+    for (int i = 0; i < 4; ++i) focused += pile->child(i)->state().focused ? 1 : 0;
+    EXPECT_EQ(focused, 1) << step.key;
+    EXPECT_TRUE(pile->child(step.card)->state().focusable);
+  }
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(pile->focusChild(), nullptr);
+  EXPECT_FALSE(pile->child(3)->state().focused);
+}
+
 }  // namespace

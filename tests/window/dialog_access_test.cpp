@@ -37,6 +37,26 @@ const Named Option_Names[] = {
     {"Frame2", "先攻・後攻 選択（プレイヤー）"},
 };
 
+// What a screen reader hears once Save has closed the dialog: the level and the side saved.
+TEST_F(OptionDialogTest, SavedSettingsAreToldByLevelAndSide) {
+  const struct {
+    const char* level;
+    const char* side;
+    const char* told;
+  } cases[] = {{"Opt_Commlevel(4)", "Opt_Sente(1)", "設定を保存しました レベル4 後攻"},
+               {"Opt_Commlevel(1)", "Opt_Sente(0)", "設定を保存しました レベル1 先攻"},
+               {"Opt_Commlevel(5)", "Opt_Sente(1)", "設定を保存しました レベル5 後攻"}};
+  for (const auto& c : cases) {
+    frm_Option dialog(game, &owner);
+    for (const char* name : {c.level, c.side}) {
+      auto* button = dialog.findChild<QRadioButton*>(QString::fromLatin1(name));
+      ASSERT_NE(button, nullptr) << name;
+      button->click();
+    }
+    EXPECT_EQ(dialog.Saved_Settings(), QString::fromUtf8(c.told));
+  }
+}
+
 TEST_F(OptionDialogTest, DialogNameBoxAndGroupsHaveAccessibleNames) {
   frm_Option dialog(game, &owner);
   for (const Named& n : Option_Names) {

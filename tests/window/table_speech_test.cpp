@@ -10,6 +10,7 @@
 
 #include "tests/window/board_keys_fixture.h"
 #include "window/access/card_names.h"
+#include "window/access/table_speech.h"
 
 namespace {
 
@@ -439,6 +440,63 @@ TEST_F(TableSpeechTest, NoEventNamesAFaceDownCard) {
   for (const std::string& line : spoken)
     faces += Placed_Card.match(QString::fromStdString(line)).hasMatch();
   EXPECT_GE(faces, 52) << "every card was turned at least once";
+}
+
+// The last pair: its standing at once, then the result with both scores once the question
+// that follows has the focus, since a screen reader cuts what it says when another window opens.
+TEST_F(TableSpeechTest, LastPairSpeaksTheResultWithTheScoresInTheQuestion) {
+  Start_Game();
+  platform.answers.push_back(Answer::Yes);
+  Said before_the_question, in_the_question;
+  platform.on_ask = [&] {
+    before_the_question = Spoken();
+    QWidget question(&window, Qt::Window);
+    question.setWindowModality(Qt::ApplicationModal);
+    question.show();
+    question.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
+    // The turns of the event loop that the question's own loop would run.
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    in_the_question = Spoken();
+  };
+  for (int pair = 0; pair < 26; ++pair) {
+    const auto [a, b] = Two_Face_Down(true);
+    Press(a);
+    Press(b);
+  }
+  ASSERT_FALSE(before_the_question.empty()) << "no question was asked";
+  EXPECT_EQ(before_the_question.back(), "ペア あなたの得点 26点 残り 0組");
+  EXPECT_EQ(in_the_question, Said{"結果 あなたの得点 26点 COM-LV3 の得点 0点 あなたの勝ちです。"});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(std::count(spoken.begin(), spoken.end(),
+                       "結果 あなたの得点 26点 COM-LV3 の得点 0点 あなたの勝ちです。"),
+            0)
+      << "the result was said again";
+}
+
+// News held for the table window is said once the table has the focus again: the settings
+// saved, as the dialog that saved them closes.
+TEST_F(TableSpeechTest, NewsForTheTableWaitsUntilItHasTheFocus) {
+  QWidget table;
+  QLabel msg(&table), com_name(&table), point0(&table), point1(&table);
+  QWidget pile0(&table), pile1(&table);
+  TableSpeech speech(table, {msg, com_name, {&point0, &point1}, {&pile0, &pile1}});
+  table.show();
+  QWidget dialog(&table, Qt::Window);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  QCoreApplication::processEvents();
+  Spoken();
+  speech.Announce_In_Table(QStringLiteral("設定を保存しました レベル4 後攻"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Spoken(), Said{}) << "said while the dialog had the focus";
+  dialog.close();
+  table.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Spoken(), Said{"設定を保存しました レベル4 後攻"});
 }
 
 }  // namespace

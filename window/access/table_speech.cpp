@@ -40,7 +40,8 @@ void TableSpeech::Focus_Window_Changed() {
   if (held_.isEmpty()) return;
   const QWindow* table = elements_.msg.window()->windowHandle();
   const QWindow* focus = QGuiApplication::focusWindow();
-  if (focus == nullptr || (focus == table) != held_for_table_) return;
+  // With the focus in no window, nothing else is said of the table: news for it goes at once.
+  if (focus == nullptr ? !held_for_table_ : (focus == table) != held_for_table_) return;
   QMetaObject::invokeMethod(
       this,
       [this, text = std::exchange(held_, QString()), prompt = held_prompt_] {
