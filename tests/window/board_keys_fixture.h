@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QTimer>
+#include <optional>
 #include <utility>
 
 #include "game/board_geometry.h"
@@ -80,6 +81,20 @@ class BoardKeysTest : public MainWindowTest {
     }
     ADD_FAILURE() << "no two such cells";
     return {};
+  }
+  // Two face-down cells whose cards differ (miss) or pair; a pair when no miss is left.
+  std::optional<std::pair<QPoint, QPoint>> Face_Down_Pair(bool miss) const {
+    std::optional<std::pair<QPoint, QPoint>> pair;
+    for (int i = 0; i < Cell_Count; ++i) {
+      const QPoint a(Index_Column(i), Index_Row(i));
+      for (int j = i + 1; j < Cell_Count && tables.Card_State(a.x(), a.y()) == 0; ++j) {
+        const QPoint b(Index_Column(j), Index_Row(j));
+        if (tables.Card_State(b.x(), b.y()) != 0) continue;
+        if ((Rank(a) != Rank(b)) == miss) return std::pair{a, b};
+        if (!pair) pair = std::pair{a, b};
+      }
+    }
+    return pair;
   }
 
   // Posts a key's press and release to the window; used while a pause holds input back.

@@ -67,23 +67,47 @@ class TableSpeechTest : public BoardKeysTest {
         .toStdString();
   }
   void Press(QPoint c) { Press_Board(Cell_Centre(c.x(), c.y())); }
-  // Two face-down cells whose cards differ (miss) or pair; a pair when no miss is left.
-  std::optional<std::pair<QPoint, QPoint>> Face_Down_Pair(bool miss) const {
-    std::optional<std::pair<QPoint, QPoint>> pair;
-    for (int i = 0; i < 52; ++i) {
-      const QPoint a(i % 13 + 1, i / 13 + 1);
-      for (int j = i + 1; j < 52 && tables.Card_State(a.x(), a.y()) == 0; ++j) {
-        const QPoint b(j % 13 + 1, j / 13 + 1);
-        if (tables.Card_State(b.x(), b.y()) != 0) continue;
-        if ((Rank(a) != Rank(b)) == miss) return std::pair{a, b};
-        if (!pair) pair = std::pair{a, b};
+  // Every object a screen reader can reach now, as a client walking the tree finds it, and every
+  // piece of news told so far that is still kept (a client reads those by the id it was told):
+  // the texts that name a card under a back.
+  std::vector<std::string> Leaks_Anywhere() {
+    std::vector<std::string> found;
+    found.swap(leaks);
+    std::vector<QAccessibleInterface*> objects{QAccessible::queryAccessibleInterface(&window)};
+    for (QAccessible::Id id : news_ids) {
+      if (QAccessibleInterface* news = QAccessible::accessibleInterface(id))
+        objects.push_back(news);
+    }
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      if (objects.size() > 1000) {
+        ADD_FAILURE() << "the tree does not end";
+        break;
+      }
+      for (QAccessible::Text t :
+           {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help}) {
+        Check_No_Face_Down_Card(objects[i]->text(t));
+      }
+      for (int c = 0; c < objects[i]->childCount(); ++c) {
+        if (QAccessibleInterface* child = objects[i]->child(c)) objects.push_back(child);
       }
     }
-    return pair;
+    found.swap(leaks);
+    return found;
+  }
+  // The kept news told since the test began, by id, that can still be read: its text, or
+  // "(gone)".
+  std::vector<std::string> Kept_News() const {
+    std::vector<std::string> kept;
+    for (QAccessible::Id id : news_ids) {
+      QAccessibleInterface* news = QAccessible::accessibleInterface(id);
+      kept.push_back(news != nullptr ? news->text(QAccessible::Name).toStdString() : "(gone)");
+    }
+    return kept;
   }
 
   std::vector<std::string> spoken;
   std::vector<std::string> log;            // "focus: name" and "news: text"
+  std::vector<QAccessible::Id> news_ids;   // every notification shown, in order
   std::vector<std::string> pile_names[2];  // each pile's name as its change was told
   std::vector<std::string> leaks;          // every text that named a card under a back
 
@@ -102,6 +126,7 @@ class TableSpeechTest : public BoardKeysTest {
       EXPECT_EQ(iface->parent()->role(), QAccessible::StatusBar);
       spoken.push_back(iface->text(QAccessible::Name).toStdString());
       log.push_back("news: " + spoken.back());
+      news_ids.push_back(QAccessible::uniqueId(iface));
     }
     if (event->type() == QAccessible::Focus) {
       log.push_back("focus: " + iface->text(QAccessible::Name).toStdString());
@@ -115,6 +140,7 @@ class TableSpeechTest : public BoardKeysTest {
     }
   }
 
+ protected:
   // A card may be named only while the window shows its face on the board or holds it in a
   // pile; the rules' tables know every card, the window only those it has drawn.
   void Check_No_Face_Down_Card(const QString& text) {
@@ -124,6 +150,8 @@ class TableSpeechTest : public BoardKeysTest {
       if (!Shown_Face_Up(card)) leaks.push_back(text.toStdString());
     }
   }
+
+ private:
   bool Shown_Face_Up(const QString& card) {
     const QString face = card + QLatin1Char(' ');
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&Board());
@@ -361,6 +389,62 @@ TEST_F(TableSpeechTest, AbortSpeaksThePromptAfterNamingTheFocus) {
   EXPECT_EQ(std::count(events.begin(), events.end(), *prompt), 1);
 }
 
+// The news of a miss stays readable for a screen reader that comes to it late, but once the two
+// cards are turned back it names them no more than the board does: at the pause that opens the
+// computer's turn, no object of the tree and no kept news names a card under a back.
+TEST_F(TableSpeechTest, KeptNewsNamesNoCardOnceItIsFaceDownAgain) {
+  Start_Game();
+  const auto [a, b] = Two_Face_Down(false);
+  Press(a);
+  Press(b);
+  std::optional<Said> kept_at_turn;
+  std::vector<std::string> leaks_at_turn;
+  platform.on_pause = [&] {
+    if (kept_at_turn) return;
+    kept_at_turn = Kept_News();
+    leaks_at_turn = Leaks_Anywhere();
+  };
+  Press(a);  // the look ends; the computer's turn opens with a pause
+  ASSERT_TRUE(kept_at_turn.has_value()) << "the computer's turn did not pause";
+  const auto back = [](QPoint c) { return "裏向きのカード " + Cell_Place(c.x(), c.y()); };
+  EXPECT_EQ(*kept_at_turn, (Said{"１枚目を選択してね", back(a), "２枚目を選択してね", back(b),
+                                 Look_Spoken, "COM-LV3の番です"}));
+  EXPECT_EQ(leaks_at_turn, Said{});
+  // And at the end of the computer's turn, whatever it turned.
+  EXPECT_EQ(Leaks_Anywhere(), Said{});
+}
+
+// A card taken into a pile lies face up there: its news still names it.
+TEST_F(TableSpeechTest, KeptNewsOfATakenPairStillNamesItsCards) {
+  Start_Game();
+  const auto [a, b] = Two_Face_Down(true);
+  Press(a);
+  Press(b);
+  const Said kept = Kept_News();
+  ASSERT_GE(kept.size(), 4U);
+  EXPECT_EQ(kept[1], Face_At(a));
+  EXPECT_EQ(kept[3], Face_At(b));
+  EXPECT_EQ(Leaks_Anywhere(), Said{});
+}
+
+// A screen reader reads each piece of news by its id a moment after it is told: however many
+// came before, the newest ones are there to read, and only the oldest are let go.
+TEST_F(TableSpeechTest, NewestNewsStaysReadableAfterManyAndOnlyTheOldestAreLetGo) {
+  constexpr std::size_t kept = 16;
+  Said told;
+  for (int n = 1; n <= 40; ++n) {
+    const std::string prompt = "お知らせ" + std::to_string(n);
+    window.Set_Caption(Element::Lbl_Msg, prompt);
+    told.push_back(prompt);
+    ASSERT_EQ(news_ids.size(), told.size()) << prompt;
+    Said expected(told.size() > kept ? told.size() - kept : 0, "(gone)");
+    expected.insert(expected.end(),
+                    told.end() - static_cast<std::ptrdiff_t>(std::min(kept, told.size())),
+                    told.end());
+    ASSERT_EQ(Kept_News(), expected) << "after " << prompt;
+  }
+}
+
 // A status line that is set again to what it shows says nothing new.
 TEST_F(TableSpeechTest, PromptIsSpokenOnlyWhenItChanges) {
   struct Step {
@@ -480,7 +564,8 @@ TEST_F(TableSpeechTest, NewsForTheTableWaitsUntilItHasTheFocus) {
   QWidget table;
   QLabel msg(&table), com_name(&table), point0(&table), point1(&table);
   QWidget pile0(&table), pile1(&table);
-  TableSpeech speech(table, {msg, com_name, {&point0, &point1}, {&pile0, &pile1}});
+  const ShownCards shown;
+  TableSpeech speech(table, {shown, msg, com_name, {&point0, &point1}, {&pile0, &pile1}});
   table.show();
   QWidget dialog(&table, Qt::Window);
   dialog.setWindowModality(Qt::ApplicationModal);
@@ -489,7 +574,7 @@ TEST_F(TableSpeechTest, NewsForTheTableWaitsUntilItHasTheFocus) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
   QCoreApplication::processEvents();
   Spoken();
-  speech.Announce_In_Table(QStringLiteral("設定を保存しました レベル4 後攻"));
+  speech.Tell_In_Table({News::Kind::Prompt, QStringLiteral("設定を保存しました レベル4 後攻")});
   QCoreApplication::processEvents();
   EXPECT_EQ(Spoken(), Said{}) << "said while the dialog had the focus";
   dialog.close();

@@ -109,13 +109,14 @@ void BoardAccess::Cell_Changed(int index) {
   if (shown_.Cell(index).kind != Shown::Kind::Face) return;
   if (!Computers_Turn()) {
     recording_ = false;
-    speech_.Announce(QString::fromStdString(Cell_Name(shown_, index)));
+    speech_.Tell({News::Kind::Face, QString::fromStdString(Cell_Name(shown_, index)), index});
     return;
   }
   if (!recording_) computer_turn_.Begin();
   recording_ = true;
   computer_turn_.Face_Shown(shown_, index);
-  speech_.Announce(QString::fromStdString(Short_Cell_Name(shown_.Cell(index), index)));
+  speech_.Tell({News::Kind::Face,
+                QString::fromStdString(Short_Cell_Name(shown_.Cell(index), index)), index});
 }
 
 // A pair is taken when its second card lies on the pile: the pile's new name says whose it is
@@ -140,22 +141,25 @@ void BoardAccess::Speak_Standing(int target) {
            QString::fromUtf8(Point_Word);
   };
   const int left = Pairs - score(0) - score(1);
-  speech_.Announce(QString::fromUtf8(Pair_Word) + side_score(target) +
-                   QString::fromUtf8(Left_Word) + QString::number(left) +
-                   QString::fromUtf8(Pairs_Word));
+  speech_.Tell({News::Kind::Pile, QString::fromUtf8(Pair_Word) + side_score(target) +
+                                      QString::fromUtf8(Left_Word) + QString::number(left) +
+                                      QString::fromUtf8(Pairs_Word)});
   if (left != 0) return;
   const char* result = score(0) > score(1)   ? Result_Player_Wins
                        : score(0) < score(1) ? Result_Computer_Wins
                                              : Result_Draw;
-  speech_.Announce_In_Next_Window(QString::fromUtf8(Result_Word) + side_score(0) + " " +
-                                  side_score(1) + " " + QString::fromUtf8(result));
+  speech_.Tell_In_Next_Window({News::Kind::Pile, QString::fromUtf8(Result_Word) + side_score(0) +
+                                                     " " + side_score(1) + " " +
+                                                     QString::fromUtf8(result)});
 }
 
-// R tells the computer's last turn again, in the short form, as the table shows it now.
+// R tells the computer's last turn again, in the short form, as the table shows it now. Kept, it
+// is news about its miss's last card: it is read no more once that card has turned back.
 bool BoardAccess::Board_Key(int key) {
   if (key != Qt::Key_R) return false;
   const std::string owner = speech_.Owner(1).toStdString();
-  speech_.Announce(QString::fromStdString(computer_turn_.Told(shown_, owner)));
+  speech_.Tell({News::Kind::Face, QString::fromStdString(computer_turn_.Told(shown_, owner)),
+                computer_turn_.Last_Cell()});
   return true;
 }
 

@@ -1,10 +1,11 @@
 // The prompt line for assistive technology: a status bar whose changes, and the table's other
-// news, are spoken as they happen.
+// news, are spoken as they happen (the bridge to AT-SPI screen readers).
 #include "window/access/status_line.h"
 
 #include <QLabel>
 
 #include "window/access/accessible_source.h"
+#include "window/access/card_names.h"
 
 namespace {
 
@@ -13,25 +14,26 @@ constexpr std::size_t News_Kept = 16;
 
 }  // namespace
 
-StatusLine::StatusLine(QLabel& label) : label_(label) {
+StatusLine::StatusLine(QLabel& label, const ShownCards& shown, TableNews& news)
+    : label_(label), shown_(shown) {
   new AccessibleSource(label_, [](QWidget& widget) -> QAccessibleInterface* {
     return new StatusLineAccessible(widget);
   });
+  news.Carry_By([this](const News& told) { Announce(told); });
 }
 
 StatusLine::~StatusLine() {
-  for (QAccessible::Id id : news_) QAccessible::deleteAccessibleInterface(id);
+  for (QAccessible::Id id : kept_) QAccessible::deleteAccessibleInterface(id);
 }
 
-void StatusLine::Announce(const QString& text) {
-  if (text.isEmpty()) return;
-  auto* news = new NewsAccessible(label_, text);
-  news_.push_back(QAccessible::registerAccessibleInterface(news));
-  QAccessibleEvent shown(news, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&shown);
-  if (news_.size() > News_Kept) {
-    QAccessible::deleteAccessibleInterface(news_.front());
-    news_.pop_front();
+void StatusLine::Announce(const News& news) {
+  auto* shown = new NewsAccessible(label_, shown_, news);
+  kept_.push_back(QAccessible::registerAccessibleInterface(shown));
+  QAccessibleEvent event(shown, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&event);
+  if (kept_.size() > News_Kept) {
+    QAccessible::deleteAccessibleInterface(kept_.front());
+    kept_.pop_front();
   }
 }
 
@@ -45,11 +47,30 @@ QString StatusLineAccessible::text(QAccessible::Text t) const {
   return QAccessibleWidget::text(t);
 }
 
-NewsAccessible::NewsAccessible(QWidget& label, QString text)
-    : ItemAccessible(label), text_(std::move(text)) {}
+NewsAccessible::NewsAccessible(QWidget& label, const ShownCards& shown, News news)
+    : ItemAccessible(label),
+      shown_(shown),
+      news_(std::move(news)),
+      card_(news_.cell >= 0 ? shown.Cell(news_.cell) : Shown{}) {}
 
+// Kept news about a card names it only while the table shows it (on its cell, or in a pile once
+// taken): a card turned back is read as its cell now reads, or the kept news would be a memory of
+// every card once turned that no one looking at the table has.
 QString NewsAccessible::text(QAccessible::Text t) const {
-  return t == QAccessible::Name ? text_ : QString();
+  if (t != QAccessible::Name) return {};
+  if (news_.cell < 0 || Card_Still_Shown()) return news_.text;
+  return QString::fromStdString(Cell_Name(shown_, news_.cell));
+}
+
+bool NewsAccessible::Card_Still_Shown() const {
+  if (card_.kind != Shown::Kind::Face) return true;  // it named no card
+  if (shown_.Cell(news_.cell) == card_) return true;
+  for (int target = 0; target < 2; ++target) {
+    for (const Shown& taken : shown_.Pile(target)) {
+      if (taken == card_) return true;
+    }
+  }
+  return false;
 }
 
 QRect NewsAccessible::rect() const {

@@ -1,12 +1,14 @@
 // The prompt line for assistive technology: a status bar whose changes, and the table's other
-// news, are spoken as they happen.
+// news, are spoken as they happen (the bridge to AT-SPI screen readers).
 #pragma once
 
 #include <QAccessibleWidget>
 #include <QString>
 #include <deque>
 
+#include "game/shown_cards.h"
 #include "window/access/item_accessible.h"
+#include "window/access/table_news.h"
 
 class QLabel;
 
@@ -16,21 +18,23 @@ class QLabel;
 // focus altogether. What Orca does speak unasked is a notification that starts showing: it reads
 // the notification's name, and leaves out the role's name when the notification lies inside a
 // status bar. So the prompt line is a status bar, and each piece of news is a notification of
-// its own inside it, told as shown; each keeps its text, since Orca asks for it only when it
-// comes to the news, by which time the next may have come.
+// its own inside it, told as shown; each keeps its news, since Orca asks for the text only when
+// it comes to the news, by which time the next may have come.
 class StatusLine {
  public:
-  explicit StatusLine(QLabel& label);
+  // Carries every piece of news told to news from now on. shown is the window's record.
+  StatusLine(QLabel& label, const ShownCards& shown, TableNews& news);
   ~StatusLine();
   StatusLine(const StatusLine&) = delete;
   StatusLine& operator=(const StatusLine&) = delete;
 
-  // Speaks text (UTF-8) now, after whatever is being spoken.
-  void Announce(const QString& text);
-
  private:
+  // Speaks the news now, after whatever is being spoken.
+  void Announce(const News& news);
+
   QLabel& label_;
-  std::deque<QAccessible::Id> news_;  // the last few, kept for a screen reader that lags
+  const ShownCards& shown_;
+  std::deque<QAccessible::Id> kept_;  // the last few, oldest first, for a screen reader that lags
 };
 
 // Lbl_Msg's interface: a status bar named by the prompt.
@@ -40,10 +44,11 @@ class StatusLineAccessible : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override;
 };
 
-// One piece of news, inside the status bar: its text is its name.
+// One piece of news, inside the status bar: its text is its name, as long as it names no card
+// that lies face down.
 class NewsAccessible : public ItemAccessible {
  public:
-  NewsAccessible(QWidget& label, QString text);
+  NewsAccessible(QWidget& label, const ShownCards& shown, News news);
 
   QString text(QAccessible::Text t) const override;
   QRect rect() const override;
@@ -51,5 +56,9 @@ class NewsAccessible : public ItemAccessible {
   QAccessible::State state() const override;
 
  private:
-  QString text_;
+  bool Card_Still_Shown() const;
+
+  const ShownCards& shown_;
+  News news_;
+  Shown card_;  // what the news's cell showed when it was told
 };

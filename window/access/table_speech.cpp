@@ -1,5 +1,7 @@
-// What the table says to assistive technology beyond the board: the prompt line spoken as it
-// changes, and the scores and piles named for whose they are and reachable with Tab.
+// What the table says to assistive technology beyond the board: the table's news (the prompt as it
+// changes, and what the board tells) carried to the screen readers, some of it held until the
+// right window has the focus, and the scores and piles named for whose they are and reachable
+// with Tab.
 #include "window/access/table_speech.h"
 
 #include <QApplication>
@@ -21,15 +23,18 @@ constexpr char Look_Keys[] = " スペースかEnterでも";
 }  // namespace
 
 TableSpeech::TableSpeech(QWidget& window, Elements elements)
-    : QObject(&window), elements_(elements), status_(elements.msg) {
+    : QObject(&window), elements_(elements), status_(elements.msg, elements.shown, news_) {
+#ifdef Q_OS_WIN
+  uia_ = std::make_unique<UiaNews>(window, news_);
+#endif
   Name_Scores();
   connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { Focus_Window_Changed(); });
 }
 
 QString TableSpeech::Prompt() const { return elements_.msg.text(); }
 
-void TableSpeech::Hold(const QString& text, bool in_table, bool prompt) {
-  held_ = text;
+void TableSpeech::Hold(const News& news, bool in_table, bool prompt) {
+  held_ = news;
   held_for_table_ = in_table;
   held_prompt_ = prompt;
   Focus_Window_Changed();
@@ -37,15 +42,15 @@ void TableSpeech::Hold(const QString& text, bool in_table, bool prompt) {
 
 // Told on the next turn of the event loop, after the bridge has reported the new focus.
 void TableSpeech::Focus_Window_Changed() {
-  if (held_.isEmpty()) return;
+  if (held_.text.isEmpty()) return;
   const QWindow* table = elements_.msg.window()->windowHandle();
   const QWindow* focus = QGuiApplication::focusWindow();
   // With the focus in no window, nothing else is said of the table: news for it goes at once.
   if (focus == nullptr ? !held_for_table_ : (focus == table) != held_for_table_) return;
   QMetaObject::invokeMethod(
       this,
-      [this, text = std::exchange(held_, QString()), prompt = held_prompt_] {
-        if (!prompt || Prompt() == text) Announce(text);
+      [this, news = std::exchange(held_, News{News::Kind::Prompt, {}}), prompt = held_prompt_] {
+        if (!prompt || Prompt() == news.text) Tell(news);
       },
       Qt::QueuedConnection);
 }
@@ -55,16 +60,16 @@ void TableSpeech::Caption_Set(const QLabel& label, const QString& old) {
     // A prompt set again to what it shows has nothing new to say.
     if (label.text() == old) return;
     const QString prompt = label.text();
-    if (held_prompt_) held_.clear();
+    if (held_prompt_) held_.text.clear();
     if (prompt == QString::fromUtf8(Prompt_Look)) {
-      Announce(prompt + QString::fromUtf8(Look_Keys));
+      Tell({News::Kind::Prompt, prompt + QString::fromUtf8(Look_Keys)});
     } else if (prompt == QString::fromUtf8(Prompt_Waiting) ||
                prompt == QString::fromUtf8(Prompt_Waiting_After_Abort)) {
-      // Set as a question closes, or as the table window opens: said once the table has the
+      // Set as a question closes, or as the table window opens: told once the table has the
       // focus, after what the screen reader says of the window and the focus.
-      Hold(prompt, true, true);
+      Hold({News::Kind::Prompt, prompt}, true, true);
     } else {
-      Announce(prompt);
+      Tell({News::Kind::Prompt, prompt});
     }
     return;
   }

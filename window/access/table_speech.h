@@ -1,12 +1,19 @@
-// What the table says to assistive technology beyond the board: the prompt line spoken as it
-// changes, and the scores and piles named for whose they are and reachable with Tab.
+// What the table says to assistive technology beyond the board: the table's news (the prompt as it
+// changes, and what the board tells) carried to the screen readers, and the scores and piles
+// named for whose they are and reachable with Tab.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <array>
+#include <memory>
 
+#include "game/shown_cards.h"
 #include "window/access/status_line.h"
+#include "window/access/table_news.h"
+#ifdef Q_OS_WIN
+#include "window/access/uia_news.h"
+#endif
 
 class QLabel;
 class QWidget;
@@ -14,6 +21,7 @@ class QWidget;
 class TableSpeech : public QObject {
  public:
   struct Elements {
+    const ShownCards& shown;  // the window's record of what the table shows
     QLabel& msg;
     QLabel& com_name;
     std::array<QLabel*, 2> points;
@@ -22,17 +30,19 @@ class TableSpeech : public QObject {
   // window owns this object.
   TableSpeech(QWidget& window, Elements elements);
 
-  // Speaks text now, after what is being spoken.
-  void Announce(const QString& text) { status_.Announce(text); }
-  // Speaks text once a window other than the table takes the focus (the question that follows),
+  // Tells a piece of news to every platform's bridge: spoken now, after what is being spoken.
+  void Tell(const News& news) { news_.Tell(news); }
+  // The source the bridges carry news from; another bridge joins it here.
+  TableNews& News_Source() { return news_; }
+  // Tells news once a window other than the table takes the focus (the question that follows),
   // after what the screen reader says of that window; or once the table window has the focus
   // again. A screen reader cuts what it is saying when the focus moves to another window, so news
-  // told just before would be lost. Holding other news lets go of the text held before.
-  void Announce_In_Next_Window(const QString& text) { Hold(text, false, false); }
-  void Announce_In_Table(const QString& text) { Hold(text, true, false); }
+  // told just before would be lost. Holding other news lets go of the news held before.
+  void Tell_In_Next_Window(const News& news) { Hold(news, false, false); }
+  void Tell_In_Table(const News& news) { Hold(news, true, false); }
   // The prompt line's text as it stands.
   QString Prompt() const;
-  // After the rules set a label's caption: a new prompt is spoken, a new score or computer's
+  // After the rules set a label's caption: a new prompt is told, a new score or computer's
   // name renames what it belongs to. old is the caption before.
   void Caption_Set(const QLabel& label, const QString& old);
   // Whose a side's things are: "あなたの", or the computer's name and "の".
@@ -43,12 +53,16 @@ class TableSpeech : public QObject {
  private:
   void Name_Scores();
   // A held prompt is let go when the prompt line changes before it is said.
-  void Hold(const QString& text, bool in_table, bool prompt);
+  void Hold(const News& news, bool in_table, bool prompt);
   void Focus_Window_Changed();
 
   Elements elements_;
-  StatusLine status_;
-  QString held_;
+  TableNews news_;     // before the bridges, which it calls
+  StatusLine status_;  // the bridge to AT-SPI
+#ifdef Q_OS_WIN
+  std::unique_ptr<UiaNews> uia_;  // the bridge to UI Automation
+#endif
+  News held_{News::Kind::Prompt, {}};
   bool held_for_table_ = false;
   bool held_prompt_ = false;
 };

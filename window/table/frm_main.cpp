@@ -45,7 +45,8 @@ frm_Main::frm_Main(Module1& tables, Platform& platform)
   Build_Window();
   Connect_Events();
   speech_ = new TableSpeech(
-      *this, {*Lbl_Msg, *Lbl_ComName, Lbl_Point, {Pic_PutCards[0], Pic_PutCards[1]}});
+      *this,
+      {view_.Shown(), *Lbl_Msg, *Lbl_ComName, Lbl_Point, {Pic_PutCards[0], Pic_PutCards[1]}});
   access_ =
       new BoardAccess(*this, view_.Shown(), *Pic_DispCards, {Pic_PutCards[0], Pic_PutCards[1]},
                       board_press_, *Cmd_Ver, *Cmd_Restart, *speech_);
@@ -99,7 +100,8 @@ bool frm_Main::focusNextPrevChild(bool next) {
 
 void frm_Main::Cmd_Setup_Click() {
   frm_Option dialog(game_, this);
-  if (dialog.exec() == QDialog::Accepted) speech_->Announce_In_Table(dialog.Saved_Settings());
+  if (dialog.exec() == QDialog::Accepted)
+    speech_->Tell_In_Table({News::Kind::Prompt, dialog.Saved_Settings()});
 }
 
 void frm_Main::Cmd_Ver_Click() {

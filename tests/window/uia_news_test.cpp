@@ -1,0 +1,451 @@
+// What a Windows screen reader finds and hears through UI Automation, read inside the program on
+// Qt's Windows platform: the tree Qt serves, matched with the accessible tree the Linux bridge
+// reads; a turn of the player's and one of the computer's, played by invoking the cells; and
+// every notification raised meanwhile, in order, none naming a card under a back.
+#include <QAccessible>
+#include <QRegularExpression>
+#include <QWindow>
+#include <initializer_list>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/window/board_keys_fixture.h"
+#include "tests/window/qt_uia_hook.h"
+#include "tests/window/uia_reading.h"
+#include "window/access/card_names.h"
+#include "window/access/uia_calls.h"
+
+namespace {
+
+using Said = std::vector<std::string>;
+
+const QRegularExpression Card_Pattern(
+    QStringLiteral("(スペード|ハート|ダイヤ|クラブ)の(エース|10|[2-9]|ジャック|クイーン|キング)"));
+const QRegularExpression Placed_Card(Card_Pattern.pattern() + QStringLiteral(" (\\d+)列(\\d)段"));
+// The computer's cards: the rank alone, then the place.
+const QRegularExpression Short_Card(
+    QStringLiteral("^(エース|10|[2-9]|ジャック|クイーン|キング) (\\d+)列(\\d)段$"));
+constexpr char Pause_Mark[] = "(pause)";
+constexpr char Look_Spoken[] = "覚えたら、画面をクリックしてね スペースかEnterでも";
+
+std::string Utf8(const std::wstring& text) {
+  return QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size())).toStdString();
+}
+
+// UI Automation's control type for a role, as Qt 6.4 maps them (a role it does not list is custom).
+int Control_Type(QAccessible::Role role) {
+  struct Pair {
+    QAccessible::Role role;
+    int type;
+  };
+  constexpr Pair types[] = {
+      {QAccessible::TitleBar, 50037},       {QAccessible::MenuBar, 50010},
+      {QAccessible::ScrollBar, 50014},      {QAccessible::Grip, 50027},
+      {QAccessible::AlertMessage, 50032},   {QAccessible::Window, 50032},
+      {QAccessible::Client, 50026},         {QAccessible::PopupMenu, 50009},
+      {QAccessible::MenuItem, 50011},       {QAccessible::ToolTip, 50022},
+      {QAccessible::Document, 50030},       {QAccessible::Pane, 50033},
+      {QAccessible::Dialog, 50032},         {QAccessible::Grouping, 50026},
+      {QAccessible::Separator, 50038},      {QAccessible::ToolBar, 50021},
+      {QAccessible::StatusBar, 50017},      {QAccessible::Table, 50036},
+      {QAccessible::ColumnHeader, 50034},   {QAccessible::RowHeader, 50034},
+      {QAccessible::Column, 50035},         {QAccessible::Row, 50035},
+      {QAccessible::Cell, 50029},           {QAccessible::Link, 50005},
+      {QAccessible::HelpBalloon, 50022},    {QAccessible::List, 50008},
+      {QAccessible::ListItem, 50007},       {QAccessible::Tree, 50023},
+      {QAccessible::TreeItem, 50024},       {QAccessible::PageTab, 50019},
+      {QAccessible::Graphic, 50006},        {QAccessible::StaticText, 50020},
+      {QAccessible::EditableText, 50004},   {QAccessible::Button, 50000},
+      {QAccessible::CheckBox, 50002},       {QAccessible::RadioButton, 50013},
+      {QAccessible::ComboBox, 50003},       {QAccessible::ProgressBar, 50012},
+      {QAccessible::Slider, 50015},         {QAccessible::SpinBox, 50016},
+      {QAccessible::ButtonDropDown, 50000}, {QAccessible::ButtonMenu, 50000},
+      {QAccessible::ButtonDropGrid, 50000}, {QAccessible::PageTabList, 50018}};
+  for (const Pair& pair : types) {
+    if (pair.role == role) return pair.type;
+  }
+  return 50025;
+}
+
+// One element of a tree as a screen reader reads it.
+struct Node {
+  int depth;
+  int type;
+  std::string name;
+  QRect place;
+  std::string key;
+
+  bool operator==(const Node&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Node& node) {
+  return out << std::string(static_cast<std::size_t>(node.depth) * 2, ' ') << node.type << " '"
+             << node.name << "' " << node.place.x() << "," << node.place.y() << " "
+             << node.place.width() << "x" << node.place.height() << " '" << node.key << "'";
+}
+
+// The tree the Linux bridge reads, less what is not shown (UI Automation leaves that out).
+void Accessible_Tree(QAccessibleInterface* iface, int depth, std::vector<Node>& nodes) {
+  const bool top = depth == 0;
+  nodes.push_back({depth, top ? 50032 : Control_Type(iface->role()),
+                   iface->text(QAccessible::Name).toStdString(), iface->rect(),
+                   iface->text(QAccessible::Accelerator).toStdString()});
+  for (int i = 0; i < iface->childCount() && nodes.size() < 1000; ++i) {
+    QAccessibleInterface* child = iface->child(i);
+    if (child != nullptr && child->isValid() && !child->state().invisible)
+      Accessible_Tree(child, depth + 1, nodes);
+  }
+}
+
+void Uia_Tree(IRawElementProviderSimple* element, int depth, std::vector<Node>& nodes) {
+  nodes.push_back({depth, Uia_Number(element, Uia::Control_Type), Utf8(Uia_Name(element)),
+                   Uia_Rect(element), Utf8(Uia_Text(element, Uia::Access_Key))});
+  for (const UiaElement& child : Uia_Children(element)) {
+    if (nodes.size() >= 1000) return;
+    Uia_Tree(child.get(), depth + 1, nodes);
+  }
+}
+
+class UiaNewsTest : public BoardKeysTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(hook_.Fault(), "");
+    current_ = this;
+    BoardKeysTest::SetUp();
+    if (HasFatalFailure()) return;
+    hwnd_ = reinterpret_cast<HWND>(window.winId());
+    root_ = UiaElement(hook_.Root_Provider(hwnd_));
+    ASSERT_TRUE(root_) << "Qt served no root provider for the table window";
+    // What Qt raises of itself (the focus) is read as a screen reader reads it.
+    hook_.on_event = [this](const QtUiaHook::Event& event) { Check_Name(Utf8(event.name)); };
+    platform.on_pause = [this] {
+      raised.emplace_back(Pause_Mark);
+      Check_Tree_Names();
+    };
+  }
+  void TearDown() override {
+    BoardKeysTest::TearDown();
+    current_ = nullptr;
+  }
+
+  // What was raised since the last call, pauses marked.
+  Said Raised() {
+    Said said;
+    said.swap(raised);
+    return said;
+  }
+  std::vector<Node> Tree() {
+    std::vector<Node> nodes;
+    Uia_Tree(root_.get(), 0, nodes);
+    return nodes;
+  }
+  // The element of the tree at the path of child indices from the root.
+  UiaElement Element_At(std::initializer_list<std::wstring> names) {
+    UiaElement element;
+    IRawElementProviderSimple* at = root_.get();
+    for (const std::wstring& name : names) {
+      UiaElement found;
+      for (UiaElement& child : Uia_Children(at)) {
+        if (Uia_Name(child.get()) == name) found = std::move(child);
+      }
+      if (!found) return {};
+      element = std::move(found);
+      at = element.get();
+    }
+    return element;
+  }
+  UiaElement Cell(QPoint c) {
+    UiaElement board = Element_At({L"場のカード"});
+    std::vector<UiaElement> cells = Uia_Children(board.get());
+    const std::size_t index = static_cast<std::size_t>(Cell_Index(c.x(), c.y()));
+    if (index >= cells.size()) return {};
+    return std::move(cells[index]);
+  }
+  // Invokes the element as a screen reader does, then lets the event loop run until the news
+  // of it is raised (the press on a cell follows from the event loop).
+  void Invoke(const UiaElement& element, std::size_t news) {
+    ASSERT_TRUE(element);
+    ASSERT_TRUE(Uia_Invoke(element.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raised.size() >= news; }, 5000))
+        << "raised only " << raised.size() << " of " << news;
+    QCoreApplication::processEvents();
+    Check_Tree_Names();
+  }
+  std::string Face_At(QPoint c) const {
+    const int card = tables.Card_Table(c.x(), c.y());
+    return Card_Name((card - 1) % 13 + 1, (card - 1) / 13 + 1) + " " + Cell_Place(c.x(), c.y());
+  }
+  std::string Short_At(QPoint c) const {
+    Shown face{Shown::Kind::Face, Rank(c), 1};
+    return Short_Cell_Name(face, (c.y() - 1) * 13 + c.x() - 1);
+  }
+
+  struct Raise {
+    Uia_Notification_Kind kind;
+    Uia_Notification_Processing processing;
+    std::string activity;
+  };
+  Said raised;
+  std::vector<Raise> raises;
+  std::vector<HWND> hosts;  // the window whose host provider each raise's element asked for
+  Said leaks;               // every text that named a card under a back
+
+ private:
+  static HRESULT WINAPI Stand_In_Raise(IRawElementProviderSimple* element,
+                                       Uia_Notification_Kind kind,
+                                       Uia_Notification_Processing processing, BSTR text,
+                                       BSTR activity) {
+    return current_->On_Raise(element, kind, processing, text, activity);
+  }
+  static HRESULT WINAPI Stand_In_Host(HWND window, IRawElementProviderSimple** host) {
+    current_->hosts.push_back(window);
+    *host = nullptr;
+    return S_OK;
+  }
+  static BOOL WINAPI Stand_In_Listening() { return TRUE; }
+
+  HRESULT On_Raise(IRawElementProviderSimple* element, Uia_Notification_Kind kind,
+                   Uia_Notification_Processing processing, BSTR text, BSTR activity) {
+    const QString told = QString::fromWCharArray(text, SysStringLen(text));
+    raised.push_back(told.toStdString());
+    raises.push_back({kind, processing,
+                      QString::fromWCharArray(activity, SysStringLen(activity)).toStdString()});
+    // The element is the window's: hosted by it, adding no name of its own.
+    IRawElementProviderSimple* host = nullptr;
+    EXPECT_EQ(element->get_HostRawElementProvider(&host), S_OK);
+    EXPECT_EQ(Uia_Name(element), L"");
+    // A card may be named only while the board shows it face up, or a pile holds it.
+    auto cards = Card_Pattern.globalMatch(told);
+    while (cards.hasNext()) {
+      const QString card = cards.next().captured(0);
+      if (!Shown_Face_Up(card)) leaks.push_back(told.toStdString());
+    }
+    return S_OK;
+  }
+  bool Shown_Face_Up(const QString& card) {
+    const std::string face = card.toStdString() + " ";
+    for (const Node& node : Tree()) {
+      if (node.name.starts_with(face) || node.name == card.toStdString()) return true;
+    }
+    return false;
+  }
+  // Every name the tree serves now: a card it names lies face up or is taken.
+  void Check_Tree_Names() {
+    for (const Node& node : Tree()) Check_Name(node.name);
+  }
+  void Check_Name(const std::string& name) {
+    auto cards = Card_Pattern.globalMatch(QString::fromStdString(name));
+    while (cards.hasNext()) {
+      if (Face_Down_Card_Named(cards.next().captured(0))) leaks.push_back(name);
+    }
+  }
+  bool Face_Down_Card_Named(const QString& card) const {
+    for (int i = 0; i < Cell_Count; ++i) {
+      const int x = Index_Column(i), y = Index_Row(i);
+      const int number = tables.Card_Table(x, y);
+      const std::string name = Card_Name((number - 1) % 13 + 1, (number - 1) / 13 + 1);
+      if (QString::fromStdString(name) == card) return tables.Card_State(x, y) == 0;
+    }
+    return false;
+  }
+
+  static UiaNewsTest* current_;
+  QtUiaHook hook_;
+  UiaCallsStandIn stand_in_{{&Stand_In_Host, &Stand_In_Raise, &Stand_In_Listening}};
+  HWND hwnd_ = nullptr;
+  UiaElement root_;
+};
+
+UiaNewsTest* UiaNewsTest::current_ = nullptr;
+
+// The tree a Windows screen reader walks is the one Orca walks on Linux: the same elements in the
+// same order, with the same names, places and access keys, and roles mapped to control types.
+TEST_F(UiaNewsTest, TreeIsTheLinuxTree) {
+  std::vector<Node> linux_tree;
+  Accessible_Tree(QAccessible::queryAccessibleInterface(&window), 0, linux_tree);
+  const std::vector<Node> tree = Tree();
+  EXPECT_EQ(tree, linux_tree);
+  ASSERT_FALSE(tree.empty());
+  EXPECT_EQ(tree[0].name, "Pairmind");
+  EXPECT_EQ(tree[0].type, 50032);
+
+  // The parts a player reaches, by name.
+  const auto names = [&] {
+    std::set<std::string> all;
+    for (const Node& node : tree) all.insert(node.name + " [" + node.key + "]");
+    return all;
+  }();
+  for (const char* part :
+       {"場のカード []", "あなたの取り札 0枚 []", "COM-LV3 の取り札 0枚 []", "あなたの得点 0点 []",
+        "COM-LV3 の得点 0点 []", "ゲーム開始 [Alt+S]", "設定 [Alt+O]", "終了 [Alt+Q]", "Ver []",
+        "[ゲーム開始]ボタンでスタートします。 []"}) {
+    EXPECT_EQ(names.count(part), 1U) << part;
+  }
+  // The prompt line is a status bar.
+  const UiaElement prompt = Element_At({L"[ゲーム開始]ボタンでスタートします。"});
+  EXPECT_EQ(Uia_Number(prompt.get(), Uia::Control_Type), 50017);
+
+  // The 52 cells in reading order, each on its own place on the screen.
+  const UiaElement board = Element_At({L"場のカード"});
+  const std::vector<UiaElement> cells = Uia_Children(board.get());
+  ASSERT_EQ(cells.size(), 52U);
+  const QPoint origin = Board().mapToGlobal(QPoint(0, 0));
+  for (int i = 0; i < Cell_Count; ++i) {
+    const int x = Index_Column(i), y = Index_Row(i);
+    IRawElementProviderSimple* cell = cells[static_cast<std::size_t>(i)].get();
+    EXPECT_EQ(Utf8(Uia_Name(cell)), "裏向きのカード " + Cell_Place(x, y));
+    EXPECT_EQ(Uia_Rect(cell), QRect(origin + QPoint((x - 1) * Cell_Width, (y - 1) * Cell_Height),
+                                    QSize(Cell_Width, Cell_Height)));
+  }
+}
+
+// A whole turn of the player's, invoked through UI Automation, and the computer's turn after it:
+// every prompt as it changes, every face as it is drawn with its place, each pair's new count,
+// raised in order on the window's element and queued, a pause before each of the computer's
+// cards; no text raised, and no name the tree serves meanwhile, names a card under a back.
+TEST_F(UiaNewsTest, TurnsRaiseEveryPieceOfNewsInOrder) {
+  EXPECT_EQ(Raised(), Said{"[ゲーム開始]ボタンでスタートします。"});
+  ASSERT_NO_FATAL_FAILURE(Invoke(Element_At({L"ゲーム開始"}), 1));
+  EXPECT_EQ(Raised(), Said{"１枚目を選択してね"});
+
+  const auto [a, b] = Two_Face_Down(false);
+  ASSERT_NO_FATAL_FAILURE(Invoke(Cell(a), 2));
+  EXPECT_EQ(Raised(), (Said{Face_At(a), "２枚目を選択してね"}));
+  ASSERT_NO_FATAL_FAILURE(Invoke(Cell(b), 2));
+  EXPECT_EQ(Raised(), (Said{Face_At(b), Look_Spoken}));
+
+  // The look ends; the computer's whole turn runs inside that press.
+  ASSERT_NO_FATAL_FAILURE(Invoke(Cell(a), 1));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tables.Turn_Step == 0 && Board().isEnabled(); }, 5000));
+  const Said turn = Raised();
+  ASSERT_GE(turn.size(), 4U);
+  Said news;  // without the pauses
+  Said faces;
+  bool paused = false;
+  for (const std::string& line : turn) {
+    if (line == Pause_Mark) {
+      paused = true;
+      continue;
+    }
+    news.push_back(line);
+    const auto face = Short_Card.match(QString::fromStdString(line));
+    if (!face.hasMatch()) continue;
+    EXPECT_EQ(line, Short_At({face.captured(2).toInt(), face.captured(3).toInt()}));
+    EXPECT_TRUE(paused) << "no pause before " << line;
+    paused = false;
+    faces.push_back(line);
+  }
+  // Its pairs, each followed by the standing, then its miss, left face up, and the prompt.
+  ASSERT_EQ(faces.size() % 2, 0U);
+  const int taken = tables.Point(1);
+  ASSERT_EQ(faces.size(), static_cast<std::size_t>(2 * (taken + 1)));
+  Said expected{"COM-LV3の番です"};
+  for (int pair = 0; pair < taken; ++pair) {
+    expected.push_back(faces[static_cast<std::size_t>(2 * pair)]);
+    expected.push_back(faces[static_cast<std::size_t>(2 * pair + 1)]);
+    expected.push_back("ペア COM-LV3 の得点 " + std::to_string(pair + 1) + "点 残り " +
+                       std::to_string(25 - pair) + "組");
+  }
+  expected.push_back(faces[faces.size() - 2]);
+  expected.push_back(faces.back());
+  expected.push_back(Look_Spoken);
+  EXPECT_EQ(news, expected);
+  EXPECT_EQ(turn.front(), "COM-LV3の番です");
+  int face_up = 0;
+  for (int i = 0; i < Cell_Count; ++i)
+    face_up += tables.Card_State(Index_Column(i), Index_Row(i)) == 1;
+  EXPECT_EQ(face_up, 2) << "the computer's miss lies face up";
+
+  // The computer's look ends on the player's press: the player's turn begins.
+  ASSERT_NO_FATAL_FAILURE(Invoke(Cell(a), 1));
+  EXPECT_EQ(Raised(), Said{"１枚目を選択してね"});
+
+  // Every raise went to the table window's element, queued behind the one before.
+  ASSERT_EQ(hosts.size(), raises.size());
+  for (HWND host : hosts) EXPECT_EQ(host, reinterpret_cast<HWND>(window.winId()));
+  for (const Raise& raise : raises) {
+    EXPECT_EQ(raise.processing, Uia_Notification_Processing::All);
+    EXPECT_TRUE(raise.activity.starts_with("Pairmind.")) << raise.activity;
+  }
+  EXPECT_EQ(leaks, Said{});
+}
+
+// Each kind of news is raised as what it is, so that a screen reader's user can set apart how
+// each is read.
+TEST_F(UiaNewsTest, EachKindIsRaisedWithItsOwnKindAndActivity) {
+  ASSERT_NO_FATAL_FAILURE(Invoke(Element_At({L"ゲーム開始"}), 2));
+  const auto [a, b] = Two_Face_Down(true);
+  ASSERT_NO_FATAL_FAILURE(Invoke(Cell(a), 4));
+  ASSERT_NO_FATAL_FAILURE(Invoke(Cell(b), 8));
+  EXPECT_EQ(Raised(), (Said{"[ゲーム開始]ボタンでスタートします。", "１枚目を選択してね",
+                            Face_At(a), "２枚目を選択してね", Face_At(b), Pause_Mark,
+                            "ペア あなたの得点 1点 残り 25組", "１枚目を選択してね"}));
+  struct Expected {
+    Uia_Notification_Kind kind;
+    const char* activity;
+  };
+  const Expected prompt{Uia_Notification_Kind::Other, "Pairmind.Prompt"};
+  const Expected face{Uia_Notification_Kind::Action_Completed, "Pairmind.Face"};
+  const Expected pile{Uia_Notification_Kind::Action_Completed, "Pairmind.Pile"};
+  const Expected order[] = {prompt, prompt, face, prompt, face, pile, prompt};
+  ASSERT_EQ(raises.size(), std::size(order));
+  for (std::size_t i = 0; i < raises.size(); ++i) {
+    EXPECT_EQ(raises[i].kind, order[i].kind) << i;
+    EXPECT_EQ(raises[i].activity, order[i].activity) << i;
+  }
+  EXPECT_EQ(leaks, Said{});
+}
+
+// A whole game through UI Automation, both sides turning every card: the news raised is the news
+// the Linux bridge shows Orca, piece for piece and in the same order, and none of it, nor any name
+// served meanwhile, names a card under a back.
+TEST_F(UiaNewsTest, WholeGameRaisesWhatTheLinuxBridgeTells) {
+  static Said* told_to_orca = nullptr;
+  Said orca;
+  told_to_orca = &orca;
+  // The Linux bridge's notifications as they are shown (Qt's own UI Automation events, the
+  // focus changes, are not raised meanwhile).
+  QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && iface != nullptr &&
+        iface->role() == QAccessible::Notification)
+      told_to_orca->push_back(iface->text(QAccessible::Name).toStdString());
+  });
+  platform.answers.push_back(Answer::Yes);  // play again
+  ASSERT_NO_FATAL_FAILURE(Invoke(Element_At({L"ゲーム開始"}), raised.size() + 1));
+  int tries = 0;
+  for (int steps = 0; steps < 3000 && window.Get_Caption(Element::Cmd_Restart) != Caption_Start;
+       ++steps) {
+    if (tables.Turn_Step == 0) {
+      ASSERT_NO_FATAL_FAILURE(Invoke(Cell({1, 1}), raised.size() + 1));
+      continue;
+    }
+    // Two misses, then a pair, so that both sides turn many cards and the game ends.
+    const std::optional<std::pair<QPoint, QPoint>> cells = Face_Down_Pair(++tries % 3 != 0);
+    ASSERT_TRUE(cells.has_value());
+    ASSERT_NO_FATAL_FAILURE(Invoke(Cell(cells->first), raised.size() + 1));
+    if (tables.Turn_Step == 2) {
+      ASSERT_NO_FATAL_FAILURE(Invoke(Cell(cells->second), raised.size() + 1));
+    }
+  }
+  QAccessible::installUpdateHandler(nullptr);
+  told_to_orca = nullptr;
+  ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), Caption_Start) << "the game did not end";
+  Said news;
+  int faces = 0;
+  for (const std::string& line : Raised()) {
+    if (line == Pause_Mark) continue;
+    news.push_back(line);
+    faces += Placed_Card.match(QString::fromStdString(line)).hasMatch() ||
+             Short_Card.match(QString::fromStdString(line)).hasMatch();
+  }
+  // The first prompt was told before the handler listened.
+  ASSERT_FALSE(news.empty());
+  EXPECT_EQ(Said(news.begin() + 1, news.end()), orca);
+  EXPECT_GE(faces, 52) << "every card was turned at least once";
+  EXPECT_EQ(leaks, Said{});
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// The table's news for assistive technology: told once by the window, carried by each platform's
+// bridge to its screen readers.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+// One piece of news, as the window tells it when it shows it.
+struct News {
+  enum class Kind {
+    Prompt,  // the prompt line's new text
+    Face,    // a card's face drawn on the board, with its place: "ハートの7 3列2段"
+    Pile,    // a pair laid on a pile: the pile's new count, "あなたの取り札 2枚"
+  };
+  Kind kind;
+  QString text;  // what is said, UTF-16 as Qt keeps it
+  // The board cell (index in reading order) of the card the news names, else -1: news kept for
+  // later names that card only while the table still shows it.
+  int cell = -1;
+};
+
+// The one source of the table's news. Each bridge is told every piece of news, in the order
+// told, before Tell returns; a bridge may read the window's record of what the table shows, which
+// is up to date by then.
+class TableNews {
+ public:
+  using Bridge = std::function<void(const News& news)>;
+
+  void Carry_By(Bridge bridge) { bridges_.push_back(std::move(bridge)); }
+  void Tell(const News& news) const;
+
+ private:
+  std::vector<Bridge> bridges_;
+};
