@@ -8,7 +8,8 @@ between a card and the next news (no 'Pairmind', no board or panel line), the st
 each pair, and the result with both scores; the player must win against level 3.
 
 It prints its figures: keys pressed, lines spoken and seconds of speech (estimated from the
-text), per turn. With --today it plays the program as it was before the board kept its focus
+text), per turn. Before the game it saves the settings, opens and closes the About box, and
+starts and aborts a game, checking what each says. With --today it plays the program as it was before the board kept its focus
 and the standing was spoken (cells read as push buttons, the board reached by Tab, the piles'
 counts as the only word of a pair) and checks only what that program promised, to measure it.
 
@@ -163,7 +164,8 @@ class Player:
         subprocess.run(["xdotool", "key", name], check=True)
 
     def end_turn(self, whose):
-        self.turns.append((whose, self.speech.mark - self.turn_start))
+        lines = self.speech.lines[self.turn_start:self.speech.mark]
+        self.turns.append((whose, len(lines), sum(speech_seconds(line) for line in lines)))
         self.turn_start = self.speech.mark
 
     # Walking the board.
@@ -371,13 +373,14 @@ class Player:
     def figures(self, started):
         lines = self.speech.lines[self.turn_start_of_game:]
         seconds = sum(speech_seconds(line) for line in lines)
-        player = [n for whose, n in self.turns if whose == "player"]
-        computer = [n for whose, n in self.turns if whose == "computer"]
+        def mean(whose, field):
+            values = [turn[field] for turn in self.turns if turn[0] == whose]
+            return sum(values) / max(1, len(values))
         print("FIGURES: won %d to %d in %d turns; %d keys; %d lines spoken, %.0f s of speech; "
-              "lines a turn: player %.1f, computer %.1f; %.0f s of play"
+              "a turn: player %.1f lines %.1f s, computer %.1f lines %.1f s; %.0f s of play"
               % (self.pairs[0], self.pairs[1], len(self.turns), self.keys, len(lines), seconds,
-                 sum(player) / max(1, len(player)), sum(computer) / max(1, len(computer)),
-                 time.monotonic() - started))
+                 mean("player", 1), mean("player", 2), mean("computer", 1),
+                 mean("computer", 2), time.monotonic() - started))
 
 
 def expect(speech, what, test):
@@ -421,6 +424,23 @@ def dialogs(speech, window):
     press(speech, "space")
     refocus(window)
     expect(speech, "閉じる did not close the About box", lambda l: l.startswith("Ver"))
+    speech.settle()
+
+
+def abort(speech, window):
+    """A game started and aborted by keyboard: the focus on the start button named, then the
+    prompt."""
+    press(speech, "alt+s")
+    expect(speech, "the start did not go to the first cell", lambda l: l == "裏向きのカード 1列1段")
+    speech.settle()
+    press(speech, "alt+s")
+    expect(speech, "the abort question was not read", lambda l: "はい" in l)
+    speech.settle()
+    press(speech, "space")
+    refocus(window)
+    expect(speech, "the focus was not named after the abort", lambda l: l == "ゲーム開始 push button")
+    expect(speech, "the prompt was not said after the focus",
+           lambda l: l == "[ゲーム開始]ボタンでスタートします")
     speech.settle()
 
 
@@ -469,6 +489,7 @@ def main():
         speech.settle()
         if not today:
             dialogs(speech, window)
+            abort(speech, window)
         for game_number in range(1, GAMES + 1):
             player = Player(speech, today)
             player.turn_start_of_game = player.checked = speech.mark = len(speech.lines)

@@ -118,6 +118,10 @@ class UiaNewsTest : public BoardKeysTest {
     hwnd_ = reinterpret_cast<HWND>(window.winId());
     root_ = UiaElement(hook_.Root_Provider(hwnd_));
     ASSERT_TRUE(root_) << "Qt served no root provider for the table window";
+    // The opening prompt is told once the table window has the focus, on a later turn of the
+    // event loop: every test starts after it.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !raised.empty(); }, 5000))
+        << "the opening prompt was not raised";
     // What Qt raises of itself (the focus) is read as a screen reader reads it.
     hook_.on_event = [this](const QtUiaHook::Event& event) { Check_Name(Utf8(event.name)); };
     platform.on_pause = [this] {

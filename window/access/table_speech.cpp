@@ -45,8 +45,8 @@ void TableSpeech::Focus_Window_Changed() {
   if (held_.text.isEmpty()) return;
   const QWindow* table = elements_.msg.window()->windowHandle();
   const QWindow* focus = QGuiApplication::focusWindow();
-  // With the focus in no window, nothing else is said of the table: news for it goes at once.
-  if (focus == nullptr ? !held_for_table_ : (focus == table) != held_for_table_) return;
+  // With the focus in no window, the table's news waits for the window system to give it back.
+  if (focus == nullptr || (focus == table) != held_for_table_) return;
   QMetaObject::invokeMethod(
       this,
       [this, news = std::exchange(held_, News{News::Kind::Prompt, {}}), prompt = held_prompt_] {
