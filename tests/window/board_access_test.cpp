@@ -39,6 +39,16 @@ class BoardAccessTest : public BoardKeysTest {
     Cell(c)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   }
 
+  // A new game in which the player takes pairs pairs first.
+  void Take_Pairs(int pairs) {
+    Start_Game();
+    for (int pair = 0; pair < pairs; ++pair) {
+      const auto [a, b] = Two_Face_Down(true);
+      Press_Board(Cell_Centre(a.x(), a.y()));
+      Press_Board(Cell_Centre(b.x(), b.y()));
+    }
+  }
+
   // A window of its own, modal over the table window, as a question or a dialog stands.
   std::unique_ptr<QWidget> Open_Modal_Window() {
     auto modal = std::make_unique<QWidget>(&window, Qt::Window);
@@ -394,14 +404,9 @@ TEST_F(BoardAccessTest, ClearedPileTellsItHoldsNone) {
 // next card leaves in view, the top card is whole; past the last card there is none, and a point
 // finds the card drawn there.
 TEST_F(BoardAccessTest, PileCardsLieWhereThePileShowsThem) {
-  Start_Game();
   QWidget& pile_widget = Child<QWidget>("Pic_PutCards(0)");
   QAccessibleInterface* pile = QAccessible::queryAccessibleInterface(&pile_widget);
-  for (int pair = 0; pair < 3; ++pair) {
-    const auto [a, b] = Two_Face_Down(true);
-    Press_Board(Cell_Centre(a.x(), a.y()));
-    Press_Board(Cell_Centre(b.x(), b.y()));
-  }
+  Take_Pairs(3);
   ASSERT_EQ(pile->childCount(), 6);
   EXPECT_EQ(pile->child(6), nullptr);
   EXPECT_EQ(pile->child(-1), nullptr);
@@ -424,14 +429,9 @@ TEST_F(BoardAccessTest, PileCardsLieWhereThePileShowsThem) {
 // With the focus on a pile, the arrow keys walk its cards one by one, and each is told as the
 // focus; Home and End go to the first and the last taken.
 TEST_F(BoardAccessTest, PileKeysWalkItsCardsOneByOne) {
-  Start_Game();
   QWidget& pile_widget = Child<QWidget>("Pic_PutCards(0)");
   QAccessibleInterface* pile = QAccessible::queryAccessibleInterface(&pile_widget);
-  for (int pair = 0; pair < 2; ++pair) {
-    const auto [a, b] = Two_Face_Down(true);
-    Press_Board(Cell_Centre(a.x(), a.y()));
-    Press_Board(Cell_Centre(b.x(), b.y()));
-  }
+  Take_Pairs(2);
   ASSERT_EQ(pile->childCount(), 4);
   for (int i = 0; i < 10 && Focus() != &pile_widget; ++i) Key(Qt::Key_Tab);
   ASSERT_EQ(Focus(), &pile_widget) << "Tab does not reach the pile";
