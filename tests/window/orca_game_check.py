@@ -42,6 +42,7 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\{")
 KEY_WAIT = 20  # seconds for what a key makes Orca say, on a busy machine too
 # A player who remembers every card can still lose a deal: it plays again, up to this many games.
 GAMES = 3
+GAME_PID = 0  # the program's process, whose windows get the keyboard
 COM_TURN_WAIT = 120  # seconds for a whole turn of the computer, a second a card
 # Seconds a character of speech takes: a card and its place, 13 characters, took 2.2 to 2.5 s
 # with Orca's Japanese voice.
@@ -400,10 +401,22 @@ def refocus(window):
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
 
 
+def focus_dialog(window):
+    """Gives the keyboard to the program's window above the table (a dialog, a question): with
+    no window manager, a window that opens does not always get it."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(GAME_PID), ""],
+                           capture_output=True, text=True).stdout.split()
+    others = [w for w in found if w != window]
+    if others:
+        subprocess.run(["xdotool", "windowfocus", "--sync", others[-1]], check=False)
+
+
 def dialogs(speech, window):
     """The settings dialog saved by keyboard, and the About box opened and closed."""
     press(speech, "alt+o")
     expect(speech, "the name box was not read whole", lambda l: l.startswith("YOU"))
+    speech.settle()
+    focus_dialog(window)
     press(speech, "Tab")
     expect(speech, "Tab did not reach 保存", lambda l: l.startswith("保存"))
     press(speech, "space")
@@ -421,6 +434,7 @@ def dialogs(speech, window):
     expect(speech, "the About box was not read with its version",
            lambda l: "Pairmind Ver 1.01" in l)
     speech.settle()
+    focus_dialog(window)
     press(speech, "space")
     refocus(window)
     expect(speech, "閉じる did not close the About box", lambda l: l.startswith("Ver"))
@@ -436,6 +450,7 @@ def abort(speech, window):
     press(speech, "alt+s")
     expect(speech, "the abort question was not read", lambda l: "はい" in l)
     speech.settle()
+    focus_dialog(window)
     press(speech, "space")
     refocus(window)
     expect(speech, "the focus was not named after the abort", lambda l: l == "ゲーム開始 push button")
@@ -447,6 +462,8 @@ def abort(speech, window):
 def play_again(speech, today, window):
     """はい to the question: the table waits for a new game, the focus on the start button named
     and then the prompt."""
+    speech.settle()
+    focus_dialog(window)
     press(speech, "space")
     refocus(window)
     if today:
@@ -471,7 +488,9 @@ def main():
         if time.monotonic() > end:
             fail("Orca did not start")
         time.sleep(0.1)
+    global GAME_PID
     game = subprocess.Popen([program], stderr=subprocess.DEVNULL)
+    GAME_PID = game.pid
     try:
         window = None
         for _ in range(100):
