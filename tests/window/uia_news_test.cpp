@@ -15,7 +15,9 @@
 #include "tests/window/qt_uia_hook.h"
 #include "tests/window/uia_reading.h"
 #include "window/access/card_names.h"
+#include "window/access/table_news.h"
 #include "window/access/uia_calls.h"
+#include "window/access/uia_news.h"
 
 namespace {
 
@@ -450,6 +452,43 @@ TEST_F(UiaNewsTest, WholeGameRaisesWhatTheLinuxBridgeTells) {
   EXPECT_EQ(Said(news.begin() + 1, news.end()), orca);
   EXPECT_GE(faces, 52) << "every card was turned at least once";
   EXPECT_EQ(leaks, Said{});
+}
+
+// Where the system has no notifications (Windows before 10 1709, Wine) or no screen reader
+// listens, nothing is raised.
+TEST(UiaNewsBridge, RaisesNothingWithoutNotificationsOrAListener) {
+  static int raised = 0;
+  static BOOL listening = TRUE;
+  const UiaCalls::Raise_Notification raise = [](IRawElementProviderSimple*, Uia_Notification_Kind,
+                                                Uia_Notification_Processing, BSTR,
+                                                BSTR) -> HRESULT {
+    ++raised;
+    return S_OK;
+  };
+  const UiaCalls::Host_Provider host = [](HWND, IRawElementProviderSimple** provider) -> HRESULT {
+    *provider = nullptr;
+    return S_OK;
+  };
+  struct Case {
+    const char* system;
+    bool notifications;
+    BOOL listening;
+    int raised;
+  };
+  const Case cases[] = {{"notifications, a screen reader listening", true, TRUE, 1},
+                        {"notifications, no one listening", true, FALSE, 0},
+                        {"no notifications", false, TRUE, 0}};
+  for (const Case& c : cases) {
+    raised = 0;
+    listening = c.listening;
+    UiaCallsStandIn stand_in({host, c.notifications ? raise : nullptr, [] { return listening; }});
+    QWidget window;
+    window.winId();  // its handle, as a shown window has
+    TableNews news;
+    UiaNews bridge(window, news);
+    news.Tell({News::Kind::Prompt, QStringLiteral("１枚目を選択してね")});
+    EXPECT_EQ(raised, c.raised) << c.system;
+  }
 }
 
 }  // namespace
