@@ -39,6 +39,16 @@ class BoardAccessTest : public BoardKeysTest {
     Cell(c)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   }
 
+  // A new game in which the player takes pairs pairs first.
+  void Take_Pairs(int pairs) {
+    Start_Game();
+    for (int pair = 0; pair < pairs; ++pair) {
+      const auto [a, b] = Two_Face_Down(true);
+      Press_Board(Cell_Centre(a.x(), a.y()));
+      Press_Board(Cell_Centre(b.x(), b.y()));
+    }
+  }
+
   // A window of its own, modal over the table window, as a question or a dialog stands.
   std::unique_ptr<QWidget> Open_Modal_Window() {
     auto modal = std::make_unique<QWidget>(&window, Qt::Window);
@@ -49,17 +59,24 @@ class BoardAccessTest : public BoardKeysTest {
   }
 };
 
+// A table of cells in reading order: a screen reader reads a cell by its name alone, where a
+// button's name is followed by the word for its role. No table interface: Orca would read the
+// whole row of 13 cells whenever the cursor changes rows.
 TEST_F(BoardAccessTest, BoardHasItsFiftyTwoCellsInReadingOrder) {
   QAccessibleInterface* board = Board_Iface();
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->text(QAccessible::Name), QStringLiteral("場のカード"));
+  EXPECT_EQ(board->role(), QAccessible::Table);
+  EXPECT_EQ(board->tableInterface(), nullptr);
   ASSERT_EQ(board->childCount(), 52);
+  EXPECT_EQ(board->child(52), nullptr);
+  EXPECT_EQ(board->child(-1), nullptr);
   for (int i = 0; i < 52; ++i) {
     const QPoint c = Cell_At(i);
     QAccessibleInterface* cell = board->child(i);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(QAccessible::Name), Expected("裏向きのカード", c));
-    EXPECT_EQ(cell->role(), QAccessible::Button);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
     EXPECT_EQ(cell->rect(), Cell_On_Screen(c));
     EXPECT_EQ(cell->parent(), board);
     EXPECT_EQ(board->indexOfChild(cell), i);
@@ -71,8 +88,12 @@ TEST_F(BoardAccessTest, BoardHasItsFiftyTwoCellsInReadingOrder) {
     EXPECT_EQ(cell->actionInterface()->actionNames(),
               QStringList{QAccessibleActionInterface::pressAction()});
   }
-  const QPoint past = Board().mapToGlobal(QPoint(663, 304));
-  EXPECT_EQ(board->childAt(past.x(), past.y()), nullptr);
+  // Just outside the board on every side there is no cell.
+  for (QPoint outside : {QPoint(663, 304), QPoint(-1, 0), QPoint(0, -1), QPoint(663, 0),
+                         QPoint(0, 304), QPoint(331, -1), QPoint(-1, 150)}) {
+    const QPoint at = Board().mapToGlobal(outside);
+    EXPECT_EQ(board->childAt(at.x(), at.y()), nullptr) << outside.x() << "," << outside.y();
+  }
 }
 
 struct Face_Case {
@@ -377,6 +398,62 @@ TEST_F(BoardAccessTest, ClearedPileTellsItHoldsNone) {
   window.Clear_Putcards(0);
   EXPECT_EQ(mine->text(QAccessible::Name), QStringLiteral("あなたの取り札 0枚"));
   EXPECT_EQ(mine->childCount(), 0);
+}
+
+// Where each card of a pile lies for a screen reader: the lower cards are the 9-pixel strips the
+// next card leaves in view, the top card is whole; past the last card there is none, and a point
+// finds the card drawn there.
+TEST_F(BoardAccessTest, PileCardsLieWhereThePileShowsThem) {
+  QWidget& pile_widget = Child<QWidget>("Pic_PutCards(0)");
+  QAccessibleInterface* pile = QAccessible::queryAccessibleInterface(&pile_widget);
+  Take_Pairs(3);
+  ASSERT_EQ(pile->childCount(), 6);
+  EXPECT_EQ(pile->child(6), nullptr);
+  EXPECT_EQ(pile->child(-1), nullptr);
+  const QPoint origin = pile_widget.mapToGlobal(QPoint(0, 0));
+  for (int i = 0; i < 6; ++i) {
+    const QRect expected(origin + QPoint(i * 9, 0), QSize(i == 5 ? 51 : 9, 76));
+    EXPECT_EQ(pile->child(i)->rect(), expected) << "card " << i;
+    EXPECT_EQ(pile->child(i)->parent(), pile);
+    EXPECT_EQ(pile->indexOfChild(pile->child(i)), i);
+    for (QPoint at : {expected.topLeft(), expected.center(), expected.bottomRight()}) {
+      EXPECT_EQ(pile->childAt(at.x(), at.y()), pile->child(i)) << "card " << i;
+    }
+  }
+  for (QPoint outside : {QPoint(5 * 9 + 51, 0), QPoint(-1, 0), QPoint(0, 76), QPoint(0, -1)}) {
+    const QPoint at = origin + outside;
+    EXPECT_EQ(pile->childAt(at.x(), at.y()), nullptr) << outside.x() << "," << outside.y();
+  }
+}
+
+// With the focus on a pile, the arrow keys walk its cards one by one, and each is told as the
+// focus; Home and End go to the first and the last taken.
+TEST_F(BoardAccessTest, PileKeysWalkItsCardsOneByOne) {
+  QWidget& pile_widget = Child<QWidget>("Pic_PutCards(0)");
+  QAccessibleInterface* pile = QAccessible::queryAccessibleInterface(&pile_widget);
+  Take_Pairs(2);
+  ASSERT_EQ(pile->childCount(), 4);
+  for (int i = 0; i < 10 && Focus() != &pile_widget; ++i) Key(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), &pile_widget) << "Tab does not reach the pile";
+  EXPECT_EQ(pile->focusChild(), nullptr) << "a card had the focus before a key";
+  struct Step {
+    Qt::Key key;
+    int card;
+  };
+  const Step steps[] = {{Qt::Key_Right, 0}, {Qt::Key_Right, 1}, {Qt::Key_Down, 2},
+                        {Qt::Key_Right, 3}, {Qt::Key_Right, 3}, {Qt::Key_Left, 2},
+                        {Qt::Key_Home, 0},  {Qt::Key_Up, 0},    {Qt::Key_End, 3}};
+  for (const Step& step : steps) {
+    Key(step.key);
+    EXPECT_EQ(pile->focusChild(), pile->child(step.card)) << step.key;
+    int focused = 0;
+    for (int i = 0; i < 4; ++i) focused += pile->child(i)->state().focused ? 1 : 0;
+    EXPECT_EQ(focused, 1) << step.key;
+    EXPECT_TRUE(pile->child(step.card)->state().focusable);
+  }
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(pile->focusChild(), nullptr);
+  EXPECT_FALSE(pile->child(3)->state().focused);
 }
 
 }  // namespace

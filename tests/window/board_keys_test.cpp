@@ -250,4 +250,42 @@ TEST_F(BoardKeysTest, KeysWhileAPairIsTakenAreDropped) {
   EXPECT_EQ(Focus(), &Board());
 }
 
+// N and P move the cursor to the next and the previous face-down card in reading order, over
+// face-up and taken cells and round the board; the arrows still move cell by cell.
+TEST_F(BoardKeysTest, NAndPJumpToTheNextAndThePreviousFaceDownCard) {
+  Start_Game();
+  Tab_To_Board();
+  // Taken: (2, 1) and (13, 4); face up: (3, 1).
+  window.Set_Backcard_Erase(2, 1);
+  window.Set_Backcard_Erase(13, 4);
+  window.Set_Facecard_One(3, 1, 5, 2);
+  struct Step {
+    Qt::Key key;
+    QPoint cursor;
+  };
+  const Step steps[] = {{Qt::Key_N, {4, 1}}, {Qt::Key_P, {1, 1}},     {Qt::Key_P, {12, 4}},
+                        {Qt::Key_N, {1, 1}}, {Qt::Key_Right, {2, 1}}, {Qt::Key_Right, {3, 1}},
+                        {Qt::Key_N, {4, 1}}};
+  for (const Step& step : steps) {
+    Key(step.key);
+    EXPECT_EQ(Cursor(), step.cursor) << step.key;
+  }
+  EXPECT_EQ(tables.Turn_Step, 1) << "a jump pressed a card";
+}
+
+// With no face-down card left, N and P leave the cursor where it is.
+TEST_F(BoardKeysTest, NAndPStayWhenNoCardLiesFaceDown) {
+  Start_Game();
+  Tab_To_Board();
+  for (int i = 0; i < 52; ++i) {
+    window.Set_Backcard_Erase(static_cast<std::int16_t>(i % 13 + 1),
+                              static_cast<std::int16_t>(i / 13 + 1));
+  }
+  Go_To({6, 2});
+  Key(Qt::Key_N);
+  EXPECT_EQ(Cursor(), QPoint(6, 2));
+  Key(Qt::Key_P);
+  EXPECT_EQ(Cursor(), QPoint(6, 2));
+}
+
 }  // namespace

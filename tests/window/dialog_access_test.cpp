@@ -37,6 +37,26 @@ const Named Option_Names[] = {
     {"Frame2", "先攻・後攻 選択（プレイヤー）"},
 };
 
+// What a screen reader hears once Save has closed the dialog: the level and the side saved.
+TEST_F(OptionDialogTest, SavedSettingsAreToldByLevelAndSide) {
+  const struct {
+    const char* level;
+    const char* side;
+    const char* told;
+  } cases[] = {{"Opt_Commlevel(4)", "Opt_Sente(1)", "設定を保存しました レベル4 後攻"},
+               {"Opt_Commlevel(1)", "Opt_Sente(0)", "設定を保存しました レベル1 先攻"},
+               {"Opt_Commlevel(5)", "Opt_Sente(1)", "設定を保存しました レベル5 後攻"}};
+  for (const auto& c : cases) {
+    frm_Option dialog(game, &owner);
+    for (const char* name : {c.level, c.side}) {
+      auto* button = dialog.findChild<QRadioButton*>(QString::fromLatin1(name));
+      ASSERT_NE(button, nullptr) << name;
+      button->click();
+    }
+    EXPECT_EQ(dialog.Saved_Settings(), QString::fromUtf8(c.told));
+  }
+}
+
 TEST_F(OptionDialogTest, DialogNameBoxAndGroupsHaveAccessibleNames) {
   frm_Option dialog(game, &owner);
   for (const Named& n : Option_Names) {
@@ -52,10 +72,12 @@ TEST_F(OptionDialogTest, DialogNameBoxAndGroupsHaveAccessibleNames) {
   EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("YOU"));
 }
 
-TEST(AboutBoxAccess, BoxHasAnAccessibleName) {
+// Read as a dialog, the box is said by its name and its labels of three words or more: the
+// program's name and version are in the name, or they would not be said.
+TEST(AboutBoxAccess, BoxHasAnAccessibleNameWithTheProgramAndItsVersion) {
   QWidget owner;
   frm_Version box(&owner);
-  EXPECT_EQ(Accessible_Name(box), QStringLiteral("Pairmindのバージョン情報"));
+  EXPECT_EQ(Accessible_Name(box), QStringLiteral("Pairmind Ver 1.01 のバージョン情報"));
 }
 
 // A screen reader's Toggle on an option button, as Qt's bridge hands it over (Qt offers only

@@ -1,6 +1,6 @@
-// Where the keyboard focus goes when the control that has it is disabled: to the board when the
-// board takes input, else it waits on the window; never to another button, where a Space meant
-// for the table would click it.
+// Where the keyboard focus goes when a game starts from the keyboard and the control that has it
+// is disabled: to the board, which keeps it while the rules disable it; never to another button,
+// where a Space meant for the table would click it.
 #include <ostream>
 
 #include "tests/window/board_keys_fixture.h"
@@ -46,7 +46,7 @@ TEST_P(DisabledFocusTest, FocusGoesToTheBoardOrWaitsNeverToAnotherButton) {
   QCoreApplication::processEvents();
   ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), "ゲーム中止(&S)");
   for (const std::string& name : during_pauses) {
-    EXPECT_EQ(name, "frm_Main") << "the focus moved to a control while the board waited";
+    EXPECT_EQ(name, "Pic_DispCards") << "the focus left the board while it waited";
   }
   // The board takes input: the player's first card, or the look after the computer's miss.
   ASSERT_TRUE(Board().isEnabled());

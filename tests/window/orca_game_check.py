@@ -1,36 +1,80 @@
 #!/usr/bin/python3
-"""A round of a game played by keyboard while Orca reads it, judged by what Orca's debug log says
-it spoke: each prompt when it changes, the face of each card the player turns before the next
-key, each card of the computer's turn without a key, and never a face-down card's identity.
+"""A whole game played by keyboard while Orca reads it, by a player that chooses every key from
+what Orca's debug log says it spoke: it remembers each card it heard with its place, walks to a
+cell with the arrow keys (or N, to the next face-down card), and turns a pair it knows, or else
+a card it has not heard. Judged by what was spoken: every card the player turns before its next
+key, the computer's cards without a key, never a face-down card's identity, nothing but news
+between a card and the next news (no 'Pairmind', no board or panel line), the standing after
+each pair, and the result with both scores; the player must win against level 3.
+
+It prints its figures: keys pressed, lines spoken and seconds of speech (estimated from the
+text), per turn. Before the game it saves the settings, opens and closes the About box, and
+starts and aborts a game, checking what each says. With --today it plays the program as it was before the board kept its focus
+and the standing was spoken (cells read as push buttons, the board reached by Tab, the piles'
+counts as the only word of a pair) and checks only what that program promised, to measure it.
 
 Usage, inside an X server and a D-Bus session with Orca running and writing its debug log to LOG:
-orca_game_check.py LOG PROGRAM"""
+orca_game_check.py [--today] LOG PROGRAM"""
 import re
 import subprocess
 import sys
 import time
 
-CARD = "(?:スペード|ハート|ダイヤ|クラブ)の(エース|[2-9]|10|ジャック|クイーン|キング)"
+RANK = "(エース|[2-9]|10|ジャック|クイーン|キング)"
+CARD = "(?:スペード|ハート|ダイヤ|クラブ)の" + RANK
 PLACE = r"(\d+)列(\d)段"
-# A cell read as the focus lands on it ends with its role's name; news has none.
+# A cell read as the focus lands on it; a button's role name follows it in today's program.
 ROLE = "(?: push button)?"
 FACE = re.compile("^" + CARD + " " + PLACE + ROLE + "$")
+SHORT = re.compile("^" + RANK + " " + PLACE + "$")
 CELL = re.compile("^(?:裏向きのカード|空き|" + CARD + ") " + PLACE + ROLE + "$")
 FIRST = "１枚目を選択してね"
 SECOND = "２枚目を選択してね"
 LOOK = "覚えたら、画面をクリックしてね"
 COM_TURN = "COM-LV3の番です"
-MY_PILE = re.compile(r"^あなたの取り札 (\d+)枚$")
-COM_PILE = re.compile(r"^COM-LV3 の取り札 (\d+)枚$")
+STANDING = re.compile(r"^ペア (あなた|COM-LV3 )の得点 (\d+)点 残り (\d+)組$")
+PILE = re.compile(r"^(あなた|COM-LV3 )の取り札 (\d+)枚$")
+RESULT = re.compile(r"^結果 あなたの得点 (\d+)点 COM-LV3 の得点 (\d+)点 (.*)$")
+# Lines that say where the focus went, not news.
+BOUNCE = re.compile(r"^(Pairmind|場のカード.*|.*パネル|.* panel)$")
 # The text, then what Orca adds after it: a voice's name, the voice's settings.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\{")
 KEY_WAIT = 20  # seconds for what a key makes Orca say, on a busy machine too
-COM_TURN_WAIT = 90  # seconds for a whole turn of the computer, a second a card
+# A player who remembers every card can still lose a deal: it plays again, up to this many games.
+GAMES = 3
+GAME_PID = 0  # the program's process, whose windows get the keyboard
+COM_TURN_WAIT = 120  # seconds for a whole turn of the computer, a second a card
+# Seconds a character of speech takes: a card and its place, 13 characters, took 2.2 to 2.5 s
+# with Orca's Japanese voice.
+SECONDS_PER_CHARACTER = 0.18
+RANKS = {"エース": 1, "ジャック": 11, "クイーン": 12, "キング": 13}
 
 
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
     sys.exit(1)
+
+
+def rank_number(text):
+    return RANKS.get(text) or int(text)
+
+
+def place_of(line):
+    found = CELL.match(line) or SHORT.match(line)
+    return (int(found.group(found.lastindex - 1)), int(found.group(found.lastindex))) if found \
+        else None
+
+
+def face_of(line):
+    """The rank and the place of a card's face spoken in full or short, else None."""
+    found = FACE.match(line) or SHORT.match(line)
+    if not found:
+        return None
+    return rank_number(found.group(1)), (int(found.group(2)), int(found.group(3)))
+
+
+def speech_seconds(line):
+    return len(line.replace(" ", "")) * SECONDS_PER_CHARACTER
 
 
 class Speech:
@@ -59,175 +103,394 @@ class Speech:
                 # Orca ends some utterances with a full stop of its own.
                 self.lines.append(found.group(1).strip().removesuffix("."))
 
-    def since_mark(self):
-        self.poll()
-        return self.lines[self.mark:]
-
     def wait(self, what, test, limit=KEY_WAIT):
         """The first line since the mark that passes test; the mark moves past it."""
         end = time.monotonic() + limit
         while True:
-            for i, line in enumerate(self.since_mark()):
+            self.poll()
+            for i, line in enumerate(self.lines[self.mark:]):
                 if test(line):
                     self.mark += i + 1
                     return line
             if time.monotonic() >= end:
-                fail("%s (spoken since the last key: %r)" % (what, self.since_mark()))
-            time.sleep(0.05)
+                fail("%s (spoken since the last key: %r)" % (what, self.lines[self.mark:]))
+            time.sleep(0.02)
+
+    def settle(self, quiet=0.3):
+        """Waits until nothing new has been spoken for a moment."""
+        count = -1
+        while count != len(self.lines):
+            count = len(self.lines)
+            time.sleep(quiet)
+            self.poll()
 
 
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
-
-
-def place_of(line):
-    found = CELL.match(line)
-    return (int(found.group(found.lastindex - 1)), int(found.group(found.lastindex))) if found \
-        else None
-
-
-def rank_of(line):
-    return FACE.match(line).group(1)
-
-
-class Round:
-    """The player's turn to its first miss, the computer's whole turn, and back."""
-
-    def __init__(self, speech):
+class Player:
+    def __init__(self, speech, today):
         self.speech = speech
+        self.today = today
         self.cursor = None
-        self.here = ""  # what the cell under the cursor was last said to show
-        # Where a card's face may be named: the cell the player just turned, or any cell while
-        # the computer's turn runs; every other naming tells a face-down card.
-        self.allowed = set()
-        self.faces = {}
-        self.checked = 0  # lines before this one have been checked for a face-down card
+        self.known = {}  # place -> rank, of the face-down cards heard
+        self.taken = set()
+        self.face_up = set()  # places whose face the table shows now
+        self.any_face = False  # the computer's turn: its cards may lie anywhere
+        self.keys = 0
+        self.checked = 0
+        self.turns = []  # (whose, lines spoken in the turn)
+        self.turn_start = 0
+        self.pairs = [0, 0]
+        self.result = None
+
+    # What was spoken, checked line by line.
+    def check(self):
+        self.speech.poll()
+        for line in self.speech.lines[self.checked:self.speech.mark]:
+            face = face_of(line)
+            if face and not self.any_face and face[1] not in self.face_up:
+                fail("a card's face was spoken where none lies face up: %r" % line)
+            if not self.today and BOUNCE.match(line):
+                fail("a line of where the focus went came between the news: %r" % line)
+        self.checked = max(self.checked, self.speech.mark)
 
     def said(self, what, test, limit=KEY_WAIT):
         line = self.speech.wait(what, test, limit)
-        self.check_spoken()
+        self.check()
         return line
 
-    def check_spoken(self):
-        """Every line spoken up to the mark, each once, whether a wait looked for it or not."""
-        self.check_no_leak(self.speech.lines[self.checked:self.speech.mark])
-        self.checked = max(self.checked, self.speech.mark)
-
-    def from_now(self):
-        """Moves the mark past all that was spoken, once it has been checked."""
+    def key(self, name):
         self.speech.poll()
         self.speech.mark = len(self.speech.lines)
-        self.check_spoken()
+        self.check()
+        self.keys += 1
+        subprocess.run(["xdotool", "key", name], check=True)
 
-    def check_no_leak(self, lines):
-        for line in lines:
-            if FACE.match(line) and place_of(line) not in self.allowed and "*" not in self.allowed:
-                fail("a card's face was spoken where none was turned: %r" % line)
-            if FACE.match(line):
-                # The same card, read as news or as the focus lands on it with its role.
-                card = line.removesuffix(" push button")
-                old = self.faces.setdefault(place_of(line), card)
-                if old != card:
-                    fail("one cell was named as two cards: %r, %r" % (old, line))
+    def end_turn(self, whose):
+        lines = self.speech.lines[self.turn_start:self.speech.mark]
+        self.turns.append((whose, len(lines), sum(speech_seconds(line) for line in lines)))
+        self.turn_start = self.speech.mark
 
-    def press(self, name, what, test, limit=KEY_WAIT):
-        self.from_now()
-        key(name)
-        return self.said(what, test, limit)
-
-    def to_board(self):
+    # Walking the board.
+    def reach_board(self):
+        if not self.today:
+            # The start took the focus to the first cell and said so.
+            self.cursor = (1, 1)
+            return
         for _ in range(10):
-            # What the focus landed on, then a moment for the cell that a board's name precedes.
-            first = self.press("Tab", "nothing was spoken after Tab", lambda l: l != "tab")
-            end = time.monotonic() + 1
+            self.key("Tab")
+            end = time.monotonic() + 2
             while time.monotonic() < end:
                 self.speech.poll()
-                cells = [line for line in [first] + self.speech.lines[self.speech.mark:]
-                         if CELL.match(line)]
-                if cells:
-                    self.cursor, self.here = place_of(cells[0]), cells[0]
-                    self.from_now()
-                    return
+                for i, line in enumerate(self.speech.lines[self.speech.mark:]):
+                    if CELL.match(line):
+                        self.speech.mark += i + 1
+                        self.check()
+                        self.cursor = place_of(line)
+                        return
                 time.sleep(0.05)
         fail("Tab never reached the board's cells")
 
-    def next_face_down(self):
-        """Moves the cursor on in reading order to a face-down cell, reading each cell."""
-        for _ in range(52):
-            if self.here.startswith("裏向きのカード"):
-                return
+    def face_down(self, place):
+        return place not in self.taken and place not in self.face_up
+
+    def next_face_down(self, place):
+        index = (place[1] - 1) * 13 + place[0] - 1
+        for i in range(1, 52):
+            j = (index + i) % 52
+            at = (j % 13 + 1, j // 13 + 1)
+            if self.face_down(at):
+                return at
+        return None
+
+    def move(self, name, expected):
+        self.key(name)
+        line = self.said("the cell at %s was not spoken after %s" % (expected, name),
+                         lambda l: place_of(l) == expected and CELL.match(l))
+        self.cursor = expected
+
+    def go_to(self, target):
+        while self.cursor != target:
+            if not self.today and self.next_face_down(self.cursor) == target:
+                self.move("n", target)
+                continue
             x, y = self.cursor
-            if x == 13:
-                key("Right")
-                x, y = 1, y % 4 + 1
-                name = "Down"
+            dx = (target[0] - x) % 13
+            dy = (target[1] - y) % 4
+            if dx:
+                name, step = ("Right", 1) if dx <= 6 else ("Left", -1)
+                self.move(name, ((x - 1 + step) % 13 + 1, y))
             else:
-                x, name = x + 1, "Right"
-            line = self.press(name, "the cell under the cursor was not spoken after %s" % name,
-                              lambda l, p=(x, y): place_of(l) == p)
-            self.cursor, self.here = (x, y), line
-        fail("no face-down cell was found")
+                name, step = ("Down", 1) if dy <= 2 else ("Up", -1)
+                self.move(name, (x, (y - 1 + step) % 4 + 1))
 
-    def turn_card(self, prompt_after):
-        """Space on the face-down cell under the cursor: its face, then the prompt."""
-        self.allowed.add(self.cursor)
-        face = self.press("space", "the card turned at %s was not spoken before the next key"
-                          % (self.cursor,), lambda l: FACE.match(l) and place_of(l) == self.cursor)
-        self.here = face
-        if prompt_after:
-            self.said("the prompt %r was not spoken" % prompt_after, lambda l: l == prompt_after)
-        return face
+    # Choosing cards from memory.
+    def known_pair(self):
+        by_rank = {}
+        for place, rank in self.known.items():
+            if self.face_down(place):
+                by_rank.setdefault(rank, []).append(place)
+        pairs = [places for places in by_rank.values() if len(places) >= 2]
+        return min(pairs, key=lambda p: self.distance(p[0])) if pairs else None
 
-    def play(self):
+    def distance(self, place):
+        dx = abs(place[0] - self.cursor[0])
+        dy = abs(place[1] - self.cursor[1])
+        return min(dx, 13 - dx) + min(dy, 4 - dy)
+
+    def unheard(self, avoid=None):
+        places = [(x, y) for y in range(1, 5) for x in range(1, 14)
+                  if self.face_down((x, y)) and (x, y) not in self.known and (x, y) != avoid]
+        if not places:  # every card left has been heard: any face-down one
+            places = [(x, y) for y in range(1, 5) for x in range(1, 14)
+                      if self.face_down((x, y)) and (x, y) != avoid]
+        # The next one in reading order that N reaches, else the nearest by arrows.
+        after = self.next_face_down(self.cursor)
+        if not self.today and after in places:
+            return after
+        return min(places, key=self.distance)
+
+    def turn(self, place):
+        self.go_to(place)
+        self.face_up.add(place)
+        self.key("space")
+        line = self.said("the card turned at %s was not spoken before the next key" % (place,),
+                         lambda l: face_of(l) and face_of(l)[1] == place)
+        rank = face_of(line)[0]
+        self.known[place] = rank
+        return rank
+
+    def take(self, side, places):
+        for place in places:
+            self.taken.add(place)
+            self.face_up.discard(place)
+            self.known.pop(place, None)
+        self.pairs[side] += 1
+
+    def pair_news(self, side):
+        """The word of a pair: the standing, or in today's program the pile's count."""
+        if self.today:
+            owner = "あなた" if side == 0 else "COM-LV3 "
+            self.said("the pile's count was not spoken after a pair",
+                      lambda l: PILE.match(l) and PILE.match(l).group(1) == owner)
+            return
+        self.check_standing(self.said("the standing was not spoken after a pair",
+                                      lambda l: STANDING.match(l)), side)
+
+    def check_standing(self, line, side):
+        found = STANDING.match(line)
+        if not found:
+            fail("a pair was told without the standing: %r" % line)
+        expected = ("あなた" if side == 0 else "COM-LV3 ", self.pairs[side], 26 - sum(self.pairs))
+        if (found.group(1), int(found.group(2)), int(found.group(3))) != expected:
+            fail("the standing %r is not %r" % (line, expected))
+
+    def game_over(self):
+        return sum(self.pairs) == 26
+
+    def players_turn(self):
         while True:
-            self.next_face_down()
-            first = self.turn_card(SECOND)
-            self.next_face_down()
-            second = self.turn_card(None)
-            if rank_of(first) != rank_of(second):
-                self.said("the prompt to look was not spoken", lambda l: l == LOOK)
-                break
-            self.said("the pair taken was not spoken", lambda l: MY_PILE.match(l))
+            pair = self.known_pair()
+            first_place = pair[0] if pair else self.unheard()
+            rank = self.turn(first_place)
+            self.said("the prompt for a second card was not spoken", lambda l: l == SECOND)
+            match = [p for p, r in self.known.items()
+                     if r == rank and p != first_place and self.face_down(p)]
+            second_place = match[0] if match else self.unheard(avoid=first_place)
+            second = self.turn(second_place)
+            if second != rank:
+                self.said("the prompt to look was not spoken", lambda l: l.startswith(LOOK))
+                self.end_turn("player")
+                return
+            self.take(0, [first_place, second_place])
+            self.pair_news(0)
+            if self.game_over():
+                self.end_turn("player")
+                return
             self.said("the prompt for a first card did not follow the pair",
                       lambda l: l == FIRST)
-            self.allowed.clear()
-        self.allowed.clear()
-        self.press("space", "the computer's turn was not announced", lambda l: l == COM_TURN)
-        self.allowed.add("*")
-        computer = []
+
+    def computers_turn(self):
+        # The look ends: the player's two cards lie face down again.
+        self.face_up.clear()
+        self.key("space")
+        self.said("the computer's turn was not announced", lambda l: l == COM_TURN)
+        self.any_face = True
+        shown = []
         while True:
-            line = self.said("the computer's turn did not end with the prompt to look",
-                             lambda l: FACE.match(l) or l == LOOK or COM_PILE.match(l),
+            line = self.said("the computer's turn did not end", lambda l: face_of(l) or
+                             l.startswith(LOOK) or STANDING.match(l) or PILE.match(l),
                              COM_TURN_WAIT)
-            if line == LOOK:
+            face = face_of(line)
+            if face:
+                shown.append(face)
+                self.known[face[1]] = face[0]
+                continue
+            if line.startswith(LOOK):
                 break
-            if FACE.match(line):
-                computer.append(line)
-        if len(computer) < 2 or len(computer) % 2:
-            fail("the computer's cards were not all spoken: %r" % computer)
-        # Its last two lie face up until the look ends; the focus coming back may land on one.
-        self.allowed = {place_of(line) for line in computer[-2:]}
-        self.press("space", "the player's turn did not come back", lambda l: l == FIRST)
-        self.allowed.clear()
-        # Back in the player's turn, the cells the computer showed are face down again.
-        self.faces.clear()
-        self.here = ""
-        self.next_face_down()
-        self.from_now()
-        print("What Orca spoke:\n  " + "\n  ".join(self.speech.lines))
-        print("PASS: %d lines spoken, the computer's cards: %s"
-              % (len(self.speech.lines), ", ".join(computer)))
+            if (STANDING.match(line) or PILE.match(line)) and "COM-LV3" in line:
+                if len(shown) < 2:
+                    fail("a pair of the computer came without its cards: %r" % line)
+                self.take(1, [shown[-1][1], shown[-2][1]])
+                if not self.today:
+                    self.check_standing(line, 1)
+                if self.game_over():
+                    break
+        if len(shown) < 2 or len(shown) % 2:
+            fail("the computer's cards were not all spoken: %r" % shown)
+        self.end_turn("computer")
+        self.any_face = False
+        # Its miss lies face up until the look ends.
+        self.face_up = set() if self.game_over() else {shown[-1][1], shown[-2][1]}
+        if self.game_over():
+            return
+        self.key("space")
+        self.face_up = set()
+        self.said("the player's turn did not come back", lambda l: l == FIRST)
+
+    def play(self):
+        self.key("alt+s")
+        # The prompt, and where the focus went, in either order.
+        wanted = {FIRST} if self.today else {FIRST, "裏向きのカード 1列1段"}
+        start = self.speech.mark
+        while wanted:
+            line = self.speech.wait("the start did not say %r" % wanted, lambda l: l in wanted)
+            wanted.discard(line)
+        self.speech.mark = max(self.speech.mark, start)
+        self.check()
+        self.turn_start = self.speech.mark
+        self.reach_board()
+        while not self.game_over():
+            self.players_turn()
+            if self.game_over():
+                break
+            self.computers_turn()
+        self.speech.settle()
+        if not self.today:
+            line = self.said("the result with the scores was not spoken",
+                             lambda l: RESULT.match(l))
+            found = RESULT.match(line)
+            if (int(found.group(1)), int(found.group(2))) != tuple(self.pairs):
+                fail("the result %r does not say the score %r" % (line, self.pairs))
+
+    def figures(self, started):
+        lines = self.speech.lines[self.turn_start_of_game:]
+        seconds = sum(speech_seconds(line) for line in lines)
+        def mean(whose, field):
+            values = [turn[field] for turn in self.turns if turn[0] == whose]
+            return sum(values) / max(1, len(values))
+        print("FIGURES: won %d to %d in %d turns; %d keys; %d lines spoken, %.0f s of speech; "
+              "a turn: player %.1f lines %.1f s, computer %.1f lines %.1f s; %.0f s of play"
+              % (self.pairs[0], self.pairs[1], len(self.turns), self.keys, len(lines), seconds,
+                 mean("player", 1), mean("player", 2), mean("computer", 1),
+                 mean("computer", 2), time.monotonic() - started))
+
+
+def expect(speech, what, test):
+    line = speech.wait(what, test)
+    print("  heard: %r" % line)
+    return line
+
+
+def press(speech, name):
+    speech.poll()
+    speech.mark = len(speech.lines)
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def refocus(window):
+    # With no window manager, a closed dialog leaves the keyboard to no window.
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+
+
+def focus_dialog(window):
+    """Gives the keyboard to the program's window above the table (a dialog, a question): with
+    no window manager, a window that opens does not always get it."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(GAME_PID), ""],
+                           capture_output=True, text=True).stdout.split()
+    others = [w for w in found if w != window]
+    if others:
+        subprocess.run(["xdotool", "windowfocus", "--sync", others[-1]], check=False)
+
+
+def dialogs(speech, window):
+    """The settings dialog saved by keyboard, and the About box opened and closed."""
+    press(speech, "alt+o")
+    expect(speech, "the name box was not read whole", lambda l: l.startswith("YOU"))
+    speech.settle()
+    focus_dialog(window)
+    press(speech, "Tab")
+    expect(speech, "Tab did not reach 保存", lambda l: l.startswith("保存"))
+    press(speech, "space")
+    refocus(window)
+    expect(speech, "the saved settings were not said", lambda l: l == "設定を保存しました レベル3 先攻")
+    speech.settle()
+    for _ in range(4):
+        press(speech, "Tab")
+        line = expect(speech, "Tab moved the focus nowhere", lambda l: l.endswith("push button"))
+        if line.startswith("Ver"):
+            break
+    else:
+        fail("Tab did not reach Ver")
+    press(speech, "space")
+    expect(speech, "the About box was not read with its version",
+           lambda l: "Pairmind Ver 1.01" in l)
+    speech.settle()
+    focus_dialog(window)
+    press(speech, "space")
+    refocus(window)
+    expect(speech, "閉じる did not close the About box", lambda l: l.startswith("Ver"))
+    speech.settle()
+
+
+def abort(speech, window):
+    """A game started and aborted by keyboard: the focus on the start button named, then the
+    prompt."""
+    press(speech, "alt+s")
+    expect(speech, "the start did not go to the first cell", lambda l: l == "裏向きのカード 1列1段")
+    speech.settle()
+    press(speech, "alt+s")
+    expect(speech, "the abort question was not read", lambda l: "はい" in l)
+    speech.settle()
+    focus_dialog(window)
+    press(speech, "space")
+    refocus(window)
+    expect(speech, "the focus was not named after the abort", lambda l: l == "ゲーム開始 push button")
+    expect(speech, "the prompt was not said after the focus",
+           lambda l: l == "[ゲーム開始]ボタンでスタートします")
+    speech.settle()
+
+
+def play_again(speech, today, window):
+    """はい to the question: the table waits for a new game, the focus on the start button named
+    and then the prompt."""
+    speech.settle()
+    focus_dialog(window)
+    press(speech, "space")
+    refocus(window)
+    if today:
+        expect(speech, "the table did not come back", lambda l: l == "Pairmind")
+        speech.settle()
+        return
+    expect(speech, "the focus was not named", lambda l: l == "ゲーム開始 push button")
+    expect(speech, "the prompt was not said after the focus",
+           lambda l: l == "[ゲーム開始]ボタンでスタートします。")
+    speech.settle()
 
 
 def main():
-    log, program = sys.argv[1], sys.argv[2]
+    args = sys.argv[1:]
+    today = args[0] == "--today"
+    if today:
+        args = args[1:]
+    log, program = args
     speech = Speech(log)
     end = time.monotonic() + 60
     while not _started(log):
         if time.monotonic() > end:
             fail("Orca did not start")
         time.sleep(0.1)
+    global GAME_PID
     game = subprocess.Popen([program], stderr=subprocess.DEVNULL)
+    GAME_PID = game.pid
     try:
         window = None
         for _ in range(100):
@@ -242,11 +505,25 @@ def main():
         # No window manager gives the window the keyboard; the keys need it.
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
         speech.wait("the opening prompt was not read", lambda l: "ゲーム開始" in l, 15)
-        round_ = Round(speech)
-        round_.press("alt+s", "the prompt for a first card was not spoken at the start",
-                     lambda l: l == FIRST)
-        round_.to_board()
-        round_.play()
+        speech.settle()
+        if not today:
+            dialogs(speech, window)
+            abort(speech, window)
+        for game_number in range(1, GAMES + 1):
+            player = Player(speech, today)
+            player.turn_start_of_game = player.checked = speech.mark = len(speech.lines)
+            started = time.monotonic()
+            player.play()
+            player.figures(started)
+            if player.pairs[0] > player.pairs[1]:
+                break
+            print("Lost game %d; はい to play again" % game_number)
+            if game_number == GAMES:
+                print("What Orca spoke:\n  " + "\n  ".join(speech.lines))
+                fail("the player won none of %d games" % GAMES)
+            play_again(speech, today, window)
+        print("What Orca spoke:\n  " + "\n  ".join(speech.lines))
+        print("PASS")
     finally:
         game.kill()
 

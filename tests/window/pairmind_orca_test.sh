@@ -2,8 +2,14 @@
 # A game played by keyboard with Orca reading it: Orca and speech-dispatcher (its dummy module,
 # its sound through libao's null driver) run in the private session, and orca_game_check.py
 # presses keys and reads what Orca's debug output says it spoke.
-# Usage, inside an X server and a private D-Bus session: pairmind_orca_test.sh <pairmind>
+# Usage, inside an X server and a private D-Bus session: pairmind_orca_test.sh [--today] <pairmind>
+# (--today: measures a build of the program from before the board kept its focus).
 set -euo pipefail
+today=()
+if [ "${1:-}" = --today ]; then
+  today=(--today)
+  shift
+fi
 program=$1
 here="$(cd "$(dirname "$0")" && pwd)"
 
@@ -40,7 +46,7 @@ log="$work/orca.log"
 orca_pid=$!
 cd "$work/app"
 
-if ! /usr/bin/python3 "$here/orca_game_check.py" "$log" "$work/app/pairmind"; then
+if ! /usr/bin/python3 "$here/orca_game_check.py" "${today[@]}" "$log" "$work/app/pairmind"; then
   echo "--- what Orca spoke:" >&2
   grep -a "SPEECH OUTPUT" "$log" >&2 || true
   echo "--- the end of Orca's debug output:" >&2

@@ -3,19 +3,25 @@
 // piles and buttons by name; and never the card under a back.
 #include <QAccessible>
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/window/board_keys_fixture.h"
 #include "window/access/card_names.h"
+#include "window/access/table_speech.h"
 
 namespace {
 
 const QRegularExpression Card_Pattern(
     QStringLiteral("(スペード|ハート|ダイヤ|クラブ)の(エース|10|[2-9]|ジャック|クイーン|キング)"));
 const QRegularExpression Placed_Card(Card_Pattern.pattern() + QStringLiteral(" (\\d+)列(\\d)段"));
+// The computer's cards: the rank alone, then the place.
+const QRegularExpression Short_Card(
+    QStringLiteral("^(エース|10|[2-9]|ジャック|クイーン|キング) (\\d+)列(\\d)段$"));
 constexpr char Pause_Mark[] = "(pause)";
+constexpr char Look_Spoken[] = "覚えたら、画面をクリックしてね スペースかEnterでも";
 
 class TableSpeechTest : public BoardKeysTest {
  protected:
@@ -44,6 +50,16 @@ class TableSpeechTest : public BoardKeysTest {
   std::string Face_At(QPoint c) const {
     const int card = tables.Card_Table(c.x(), c.y());
     return Card_Name((card - 1) % 13 + 1, (card - 1) / 13 + 1) + " " + Cell_Place(c.x(), c.y());
+  }
+  std::string Short_At(QPoint c) const {
+    Shown face{Shown::Kind::Face, Rank(c), 1};
+    return Short_Cell_Name(face, (c.y() - 1) * 13 + c.x() - 1);
+  }
+  // Every focus report and every piece of news since the last call, in their order.
+  std::vector<std::string> Log() {
+    std::vector<std::string> said;
+    said.swap(log);
+    return said;
   }
   std::string Name_Of(const char* element) {
     return QAccessible::queryAccessibleInterface(&Child<QWidget>(element))
@@ -90,6 +106,7 @@ class TableSpeechTest : public BoardKeysTest {
   }
 
   std::vector<std::string> spoken;
+  std::vector<std::string> log;            // "focus: name" and "news: text"
   std::vector<QAccessible::Id> news_ids;   // every notification shown, in order
   std::vector<std::string> pile_names[2];  // each pile's name as its change was told
   std::vector<std::string> leaks;          // every text that named a card under a back
@@ -108,7 +125,11 @@ class TableSpeechTest : public BoardKeysTest {
       // Inside a status bar, a screen reader reads the news without a word for its role.
       EXPECT_EQ(iface->parent()->role(), QAccessible::StatusBar);
       spoken.push_back(iface->text(QAccessible::Name).toStdString());
+      log.push_back("news: " + spoken.back());
       news_ids.push_back(QAccessible::uniqueId(iface));
+    }
+    if (event->type() == QAccessible::Focus) {
+      log.push_back("focus: " + iface->text(QAccessible::Name).toStdString());
     }
     for (int target = 0; target < 2; ++target) {
       const std::string name = "Pic_PutCards(" + std::to_string(target) + ")";
@@ -163,25 +184,28 @@ TEST_F(TableSpeechTest, PlayersTurnSpeaksEachPromptAndEachCardAsItTurns) {
   Press(a);
   EXPECT_EQ(Spoken(), Said{});
   Press(b);
-  EXPECT_EQ(Spoken(), (Said{Face_At(b), "覚えたら、画面をクリックしてね"}));
+  // The prompt to look asks for a click; the keys are said too, the drawn prompt stays.
+  EXPECT_EQ(Spoken(), (Said{Face_At(b), Look_Spoken}));
+  EXPECT_EQ(window.Get_Caption(Element::Lbl_Msg), "覚えたら、画面をクリックしてね");
   EXPECT_EQ(leaks, Said{});
 }
 
-TEST_F(TableSpeechTest, PairTakenSpeaksThePilesNewCount) {
+// With each pair, whose it was, the score it brings and the pairs left.
+TEST_F(TableSpeechTest, PairTakenSpeaksTheStanding) {
   Start_Game();
   const auto [a, b] = Two_Face_Down(true);
   Press(a);
   Press(b);
   EXPECT_EQ(Spoken(), (Said{"１枚目を選択してね", Face_At(a), "２枚目を選択してね", Face_At(b),
-                            Pause_Mark, "あなたの取り札 2枚", "１枚目を選択してね"}));
+                            Pause_Mark, "ペア あなたの得点 1点 残り 25組", "１枚目を選択してね"}));
   EXPECT_EQ(pile_names[0], (Said{"あなたの取り札 1枚", "あなたの取り札 2枚"}));
   EXPECT_EQ(Name_Of("Lbl_Point(0)"), "あなたの得点 1点");
   EXPECT_EQ(Name_Of("Lbl_Point(1)"), "COM-LV3 の得点 0点");
   EXPECT_EQ(leaks, Said{});
 }
 
-// The computer's cards are spoken as they are drawn, a pause before each second card and before
-// each try after a pair, and its turn ends on the prompt to look.
+// The computer's cards are spoken as they are drawn, in their short form, a pause before each
+// second card and before each try after a pair, and its turn ends on the prompt to look.
 TEST_F(TableSpeechTest, ComputersTurnSpeaksEachCardAsItIsDrawnAPauseApart) {
   Start_Game();
   const auto [a, b] = Two_Face_Down(false);
@@ -192,7 +216,7 @@ TEST_F(TableSpeechTest, ComputersTurnSpeaksEachCardAsItIsDrawnAPauseApart) {
   const Said said = Spoken();
   ASSERT_GE(said.size(), 4U);
   EXPECT_EQ(said.front(), "COM-LV3の番です");
-  EXPECT_EQ(said.back(), "覚えたら、画面をクリックしてね");
+  EXPECT_EQ(said.back(), Look_Spoken);
   int faces = 0;
   bool paused = true;  // the turn opens with a pause
   for (std::size_t i = 1; i + 1 < said.size(); ++i) {
@@ -201,10 +225,10 @@ TEST_F(TableSpeechTest, ComputersTurnSpeaksEachCardAsItIsDrawnAPauseApart) {
       paused = true;
       continue;
     }
-    if (said[i].starts_with("COM-LV3 の取り札 ")) continue;
-    const auto face = Placed_Card.match(line);
+    if (said[i].starts_with("ペア COM-LV3 の得点 ")) continue;
+    const auto face = Short_Card.match(line);
     ASSERT_TRUE(face.hasMatch()) << said[i];
-    EXPECT_EQ(said[i], Face_At({face.captured(3).toInt(), face.captured(4).toInt()}));
+    EXPECT_EQ(said[i], Short_At({face.captured(2).toInt(), face.captured(3).toInt()}));
     EXPECT_TRUE(paused) << "no pause before " << said[i];
     paused = false;
     ++faces;
@@ -212,14 +236,157 @@ TEST_F(TableSpeechTest, ComputersTurnSpeaksEachCardAsItIsDrawnAPauseApart) {
   const int taken = tables.Point(1);
   EXPECT_EQ(faces, 2 * (taken + 1));
   Said piles;
-  for (int n = 1; n <= taken; ++n)
-    piles.push_back("COM-LV3 の取り札 " + std::to_string(2 * n) + "枚");
+  for (int n = 1; n <= taken; ++n) {
+    piles.push_back("ペア COM-LV3 の得点 " + std::to_string(n) + "点 残り " +
+                    std::to_string(26 - n) + "組");
+  }
   Said piles_said;
   for (const std::string& line : said) {
-    if (line.starts_with("COM-LV3 の取り札 ")) piles_said.push_back(line);
+    if (line.starts_with("ペア COM-LV3 ")) piles_said.push_back(line);
   }
   EXPECT_EQ(piles_said, piles);
   EXPECT_EQ(leaks, Said{});
+}
+
+// R on the board tells the computer's last turn again: its cards with their places, two a try,
+// its pairs marked; once the look has ended, its miss is told as face down again.
+TEST_F(TableSpeechTest, RTellsTheComputersLastTurnAgainAsTheTableShowsIt) {
+  Start_Game();
+  Tab_To_Board();
+  Spoken();
+  Key(Qt::Key_R);
+  EXPECT_EQ(Spoken(), Said{"COM-LV3 の番: まだありません"});
+  const auto [a, b] = Two_Face_Down(false);
+  Press_Key_At(a);
+  Press_Key_At(b);
+  Key(Qt::Key_Space);  // the computer's whole turn
+  Said cards;
+  for (const std::string& line : Spoken()) {
+    if (Short_Card.match(QString::fromStdString(line)).hasMatch()) cards.push_back(line);
+  }
+  ASSERT_GE(cards.size(), 2U);
+  const int pairs = tables.Point(1);
+  ASSERT_EQ(cards.size(), 2U * (pairs + 1));
+  // The miss, the last two cards, is told face down once it is turned back.
+  const auto told = [&](bool miss_face_down) {
+    std::string text = "COM-LV3 の番: ";
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      if (i > 0) text += i % 2 == 0 ? ", " : " ";
+      const bool miss = i + 2 >= cards.size();
+      text += miss && miss_face_down ? "裏向き" + cards[i].substr(cards[i].find(' ')) : cards[i];
+      if (i % 2 == 1 && !miss) text += " ペア";
+    }
+    return text;
+  };
+  Key(Qt::Key_R);
+  EXPECT_EQ(Spoken(), Said{told(false)});
+
+  Key(Qt::Key_Space);  // the look ends: the computer's miss is face down again
+  ASSERT_EQ(tables.Turn_Step, 1);
+  Spoken();
+  Key(Qt::Key_R);
+  EXPECT_EQ(Spoken(), Said{told(true)});
+  EXPECT_EQ(leaks, Said{});
+}
+
+// Through a pair and the computer's whole turn the focus stays on the board's cell: no report
+// of a focus moving to the window, to the board or to another cell comes between the news.
+TEST_F(TableSpeechTest, FocusStaysOnTheCellThroughAPairAndTheComputersTurn) {
+  Start_Game();
+  Tab_To_Board();
+  const auto [a, b] = Two_Face_Down(true);
+  Press_Key_At(a);
+  Go_To(b);
+  Log();
+  std::vector<QWidget*> focus_in_pauses;
+  int frames_in_pauses = 0;
+  platform.on_pause = [&] {
+    focus_in_pauses.push_back(Focus());
+    frames_in_pauses += Cursor_View().isVisible() ? 1 : 0;
+  };
+  Key(Qt::Key_Space);
+  QCoreApplication::processEvents();
+  for (const std::string& line : Log()) EXPECT_TRUE(line.starts_with("news: ")) << line;
+  const auto [c, d] = Two_Face_Down(false);
+  Press_Key_At(c);
+  Press_Key_At(d);
+  Log();
+  Key(Qt::Key_Space);  // the computer's whole turn
+  QCoreApplication::processEvents();
+  platform.on_pause = nullptr;
+  const Said during = Log();
+  ASSERT_GE(during.size(), 4U);
+  for (const std::string& line : during) EXPECT_TRUE(line.starts_with("news: ")) << line;
+  ASSERT_FALSE(focus_in_pauses.empty());
+  for (QWidget* focus : focus_in_pauses) EXPECT_EQ(focus, &Board());
+  EXPECT_EQ(Focus(), &Board());
+  // The frame is hidden while the board takes no press, as it was when the focus left it.
+  EXPECT_EQ(frames_in_pauses, 0);
+  EXPECT_TRUE(Cursor_View().isVisible());
+  EXPECT_EQ(leaks, Said{});
+}
+
+struct Start_Case {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+class KeyboardStart : public TableSpeechTest, public testing::WithParamInterface<Start_Case> {};
+
+// A game started from the keyboard takes the focus to the board's first cell, wherever the
+// cursor stood in the last game, and the screen reader is told of it before the prompt.
+TEST_P(KeyboardStart, TakesTheFocusToTheFirstCell) {
+  Start_Game();
+  Tab_To_Board();
+  Go_To({5, 3});
+  platform.answers.push_back(Answer::Yes);
+  Key(Qt::Key_S, Qt::AltModifier);  // abort
+  ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), Caption_Start);
+  Button("Cmd_Restart").setFocus();
+  QCoreApplication::processEvents();
+  Log();
+  Key(GetParam().key, GetParam().modifiers);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), "ゲーム中止(&S)");
+  EXPECT_EQ(Focus(), &Board());
+  EXPECT_EQ(Cursor(), QPoint(1, 1));
+  const Said events = Log();
+  const auto focus = std::find(events.begin(), events.end(), "focus: 裏向きのカード 1列1段");
+  ASSERT_NE(focus, events.end()) << testing::PrintToString(events);
+  Key(Qt::Key_Space);
+  EXPECT_EQ(tables.Card_State(1, 1), 1) << "Space did not turn the first cell";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyboardStart,
+                         testing::Values(Start_Case{"space", Qt::Key_Space, {}},
+                                         Start_Case{"alt_s", Qt::Key_S, Qt::AltModifier}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+// A click with the mouse leaves the focus where the mouse put it.
+TEST_F(TableSpeechTest, MouseStartLeavesTheFocus) {
+  Start_Game();
+  EXPECT_NE(Focus(), &Board());
+}
+
+// After an abort answered はい the prompt is spoken once the focus has landed on the start
+// button, so the screen reader's words for the focus do not cut it.
+TEST_F(TableSpeechTest, AbortSpeaksThePromptAfterNamingTheFocus) {
+  Start_Game();
+  Tab_To_Board();
+  platform.answers.push_back(Answer::Yes);
+  Log();
+  Key(Qt::Key_S, Qt::AltModifier);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Focus(), &Button("Cmd_Restart"));
+  const Said events = Log();
+  const auto focus = std::find(events.begin(), events.end(), "focus: ゲーム開始");
+  const auto prompt =
+      std::find(events.begin(), events.end(), "news: [ゲーム開始]ボタンでスタートします");
+  ASSERT_NE(focus, events.end()) << testing::PrintToString(events);
+  ASSERT_NE(prompt, events.end()) << testing::PrintToString(events);
+  EXPECT_LT(focus, prompt);
+  EXPECT_EQ(std::count(events.begin(), events.end(), *prompt), 1);
 }
 
 // The news of a miss stays readable for a screen reader that comes to it late, but once the two
@@ -241,7 +408,7 @@ TEST_F(TableSpeechTest, KeptNewsNamesNoCardOnceItIsFaceDownAgain) {
   ASSERT_TRUE(kept_at_turn.has_value()) << "the computer's turn did not pause";
   const auto back = [](QPoint c) { return "裏向きのカード " + Cell_Place(c.x(), c.y()); };
   EXPECT_EQ(*kept_at_turn, (Said{"１枚目を選択してね", back(a), "２枚目を選択してね", back(b),
-                                 "覚えたら、画面をクリックしてね", "COM-LV3の番です"}));
+                                 Look_Spoken, "COM-LV3の番です"}));
   EXPECT_EQ(leaks_at_turn, Said{});
   // And at the end of the computer's turn, whatever it turned.
   EXPECT_EQ(Leaks_Anywhere(), Said{});
@@ -357,6 +524,64 @@ TEST_F(TableSpeechTest, NoEventNamesAFaceDownCard) {
   for (const std::string& line : spoken)
     faces += Placed_Card.match(QString::fromStdString(line)).hasMatch();
   EXPECT_GE(faces, 52) << "every card was turned at least once";
+}
+
+// The last pair: its standing at once, then the result with both scores once the question
+// that follows has the focus, since a screen reader cuts what it says when another window opens.
+TEST_F(TableSpeechTest, LastPairSpeaksTheResultWithTheScoresInTheQuestion) {
+  Start_Game();
+  platform.answers.push_back(Answer::Yes);
+  Said before_the_question, in_the_question;
+  platform.on_ask = [&] {
+    before_the_question = Spoken();
+    QWidget question(&window, Qt::Window);
+    question.setWindowModality(Qt::ApplicationModal);
+    question.show();
+    question.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
+    // The turns of the event loop that the question's own loop would run.
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    in_the_question = Spoken();
+  };
+  for (int pair = 0; pair < 26; ++pair) {
+    const auto [a, b] = Two_Face_Down(true);
+    Press(a);
+    Press(b);
+  }
+  ASSERT_FALSE(before_the_question.empty()) << "no question was asked";
+  EXPECT_EQ(before_the_question.back(), "ペア あなたの得点 26点 残り 0組");
+  EXPECT_EQ(in_the_question, Said{"結果 あなたの得点 26点 COM-LV3 の得点 0点 あなたの勝ちです。"});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(std::count(spoken.begin(), spoken.end(),
+                       "結果 あなたの得点 26点 COM-LV3 の得点 0点 あなたの勝ちです。"),
+            0)
+      << "the result was said again";
+}
+
+// News held for the table window is said once the table has the focus again: the settings
+// saved, as the dialog that saved them closes.
+TEST_F(TableSpeechTest, NewsForTheTableWaitsUntilItHasTheFocus) {
+  QWidget table;
+  QLabel msg(&table), com_name(&table), point0(&table), point1(&table);
+  QWidget pile0(&table), pile1(&table);
+  const ShownCards shown;
+  TableSpeech speech(table, {shown, msg, com_name, {&point0, &point1}, {&pile0, &pile1}});
+  table.show();
+  QWidget dialog(&table, Qt::Window);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  QCoreApplication::processEvents();
+  Spoken();
+  speech.Tell_In_Table({News::Kind::Prompt, QStringLiteral("設定を保存しました レベル4 後攻")});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Spoken(), Said{}) << "said while the dialog had the focus";
+  dialog.close();
+  table.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Spoken(), Said{"設定を保存しました レベル4 後攻"});
 }
 
 }  // namespace

@@ -26,8 +26,11 @@ using Said = std::vector<std::string>;
 const QRegularExpression Card_Pattern(
     QStringLiteral("(スペード|ハート|ダイヤ|クラブ)の(エース|10|[2-9]|ジャック|クイーン|キング)"));
 const QRegularExpression Placed_Card(Card_Pattern.pattern() + QStringLiteral(" (\\d+)列(\\d)段"));
+// The computer's cards: the rank alone, then the place.
+const QRegularExpression Short_Card(
+    QStringLiteral("^(エース|10|[2-9]|ジャック|クイーン|キング) (\\d+)列(\\d)段$"));
 constexpr char Pause_Mark[] = "(pause)";
-constexpr char Computer_Pile[] = "COM-LV3 の取り札 ";
+constexpr char Look_Spoken[] = "覚えたら、画面をクリックしてね スペースかEnterでも";
 
 std::string Utf8(const std::wstring& text) {
   return QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size())).toStdString();
@@ -117,6 +120,10 @@ class UiaNewsTest : public BoardKeysTest {
     hwnd_ = reinterpret_cast<HWND>(window.winId());
     root_ = UiaElement(hook_.Root_Provider(hwnd_));
     ASSERT_TRUE(root_) << "Qt served no root provider for the table window";
+    // The opening prompt is told once the table window has the focus, on a later turn of the
+    // event loop: every test starts after it.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !raised.empty(); }, 5000))
+        << "the opening prompt was not raised";
     // What Qt raises of itself (the focus) is read as a screen reader reads it.
     hook_.on_event = [this](const QtUiaHook::Event& event) { Check_Name(Utf8(event.name)); };
     platform.on_pause = [this] {
@@ -175,6 +182,10 @@ class UiaNewsTest : public BoardKeysTest {
   std::string Face_At(QPoint c) const {
     const int card = tables.Card_Table(c.x(), c.y());
     return Card_Name((card - 1) % 13 + 1, (card - 1) / 13 + 1) + " " + Cell_Place(c.x(), c.y());
+  }
+  std::string Short_At(QPoint c) const {
+    Shown face{Shown::Kind::Face, Rank(c), 1};
+    return Short_Cell_Name(face, (c.y() - 1) * 13 + c.x() - 1);
   }
 
   struct Raise {
@@ -309,7 +320,7 @@ TEST_F(UiaNewsTest, TurnsRaiseEveryPieceOfNewsInOrder) {
   ASSERT_NO_FATAL_FAILURE(Invoke(Cell(a), 2));
   EXPECT_EQ(Raised(), (Said{Face_At(a), "２枚目を選択してね"}));
   ASSERT_NO_FATAL_FAILURE(Invoke(Cell(b), 2));
-  EXPECT_EQ(Raised(), (Said{Face_At(b), "覚えたら、画面をクリックしてね"}));
+  EXPECT_EQ(Raised(), (Said{Face_At(b), Look_Spoken}));
 
   // The look ends; the computer's whole turn runs inside that press.
   ASSERT_NO_FATAL_FAILURE(Invoke(Cell(a), 1));
@@ -325,14 +336,14 @@ TEST_F(UiaNewsTest, TurnsRaiseEveryPieceOfNewsInOrder) {
       continue;
     }
     news.push_back(line);
-    const auto face = Placed_Card.match(QString::fromStdString(line));
+    const auto face = Short_Card.match(QString::fromStdString(line));
     if (!face.hasMatch()) continue;
-    EXPECT_EQ(line, Face_At({face.captured(3).toInt(), face.captured(4).toInt()}));
+    EXPECT_EQ(line, Short_At({face.captured(2).toInt(), face.captured(3).toInt()}));
     EXPECT_TRUE(paused) << "no pause before " << line;
     paused = false;
     faces.push_back(line);
   }
-  // Its pairs, each followed by its pile's count, then its miss, left face up, and the prompt.
+  // Its pairs, each followed by the standing, then its miss, left face up, and the prompt.
   ASSERT_EQ(faces.size() % 2, 0U);
   const int taken = tables.Point(1);
   ASSERT_EQ(faces.size(), static_cast<std::size_t>(2 * (taken + 1)));
@@ -340,11 +351,12 @@ TEST_F(UiaNewsTest, TurnsRaiseEveryPieceOfNewsInOrder) {
   for (int pair = 0; pair < taken; ++pair) {
     expected.push_back(faces[static_cast<std::size_t>(2 * pair)]);
     expected.push_back(faces[static_cast<std::size_t>(2 * pair + 1)]);
-    expected.push_back(Computer_Pile + std::to_string(2 * (pair + 1)) + "枚");
+    expected.push_back("ペア COM-LV3 の得点 " + std::to_string(pair + 1) + "点 残り " +
+                       std::to_string(25 - pair) + "組");
   }
   expected.push_back(faces[faces.size() - 2]);
   expected.push_back(faces.back());
-  expected.push_back("覚えたら、画面をクリックしてね");
+  expected.push_back(Look_Spoken);
   EXPECT_EQ(news, expected);
   EXPECT_EQ(turn.front(), "COM-LV3の番です");
   int face_up = 0;
@@ -375,7 +387,7 @@ TEST_F(UiaNewsTest, EachKindIsRaisedWithItsOwnKindAndActivity) {
   ASSERT_NO_FATAL_FAILURE(Invoke(Cell(b), 8));
   EXPECT_EQ(Raised(), (Said{"[ゲーム開始]ボタンでスタートします。", "１枚目を選択してね",
                             Face_At(a), "２枚目を選択してね", Face_At(b), Pause_Mark,
-                            "あなたの取り札 2枚", "１枚目を選択してね"}));
+                            "ペア あなたの得点 1点 残り 25組", "１枚目を選択してね"}));
   struct Expected {
     Uia_Notification_Kind kind;
     const char* activity;
@@ -432,7 +444,8 @@ TEST_F(UiaNewsTest, WholeGameRaisesWhatTheLinuxBridgeTells) {
   for (const std::string& line : Raised()) {
     if (line == Pause_Mark) continue;
     news.push_back(line);
-    faces += Placed_Card.match(QString::fromStdString(line)).hasMatch();
+    faces += Placed_Card.match(QString::fromStdString(line)).hasMatch() ||
+             Short_Card.match(QString::fromStdString(line)).hasMatch();
   }
   // The first prompt was told before the handler listened.
   ASSERT_FALSE(news.empty());

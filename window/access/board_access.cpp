@@ -1,19 +1,31 @@
 // The board and the piles for keyboard players and for assistive technology.
 #include "window/access/board_access.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QWidget>
 
+#include "game/prompts.h"
 #include "window/access/accessible_source.h"
 #include "window/access/board_accessible.h"
 #include "window/access/card_names.h"
 #include "window/access/pile_accessible.h"
+#include "window/access/pile_keys.h"
 #include "window/access/table_speech.h"
+#include "window/input/click_source.h"
 
 namespace {
 
 constexpr char Board_Name[] = "場のカード";
 constexpr char Board_Description[] = "13列4段";
+constexpr char Pair_Word[] = "ペア ";
+constexpr char Score_Word[] = "得点 ";
+constexpr char Point_Word[] = "点";
+constexpr char Left_Word[] = " 残り ";
+constexpr char Pairs_Word[] = "組";
+constexpr char Result_Word[] = "結果 ";
+constexpr int Pairs = Cell_Count / 2;
 
 // Qt hands the report on only while assistive technology listens.
 void Announce(QAccessibleInterface* iface, QAccessible::Event type) {
@@ -26,23 +38,28 @@ void Announce(QAccessibleInterface* iface, QAccessible::Event type) {
 
 BoardAccess::BoardAccess(QWidget& window, ShownCards& shown, QWidget& board,
                          std::array<QWidget*, 2> piles, BoardPress& press, QWidget& last_button,
-                         TableSpeech& speech)
+                         QAbstractButton& start, TableSpeech& speech)
     : QObject(&window),
       board_(board),
       piles_(piles),
       press_(press),
+      start_(start),
       speech_(speech),
-      shown_(shown) {
+      shown_(shown),
+      start_clicks_(new ClickSource(start)) {
   new AccessibleSource(board_, [this](QWidget& widget) -> QAccessibleInterface* {
     return new BoardAccessible(widget, *this);
   });
   for (int target = 0; target < 2; ++target) {
-    new AccessibleSource(*piles_[static_cast<std::size_t>(target)],
-                         [this, target](QWidget& widget) -> QAccessibleInterface* {
-                           return new PileAccessible(widget, shown_, target, [this, target] {
-                             return speech_.Owner(target);
-                           });
-                         });
+    QWidget& pile = *piles_[static_cast<std::size_t>(target)];
+    pile_keys_[static_cast<std::size_t>(target)] = new PileKeys(
+        pile, [this, target] { return static_cast<int>(shown_.Pile(target).size()); },
+        [this, target](int position) { Pile_Card_Focused(target, position); });
+    new AccessibleSource(pile, [this, target](QWidget& widget) -> QAccessibleInterface* {
+      return new PileAccessible(
+          widget, shown_, target, [this, target] { return speech_.Owner(target); },
+          [this, target] { return pile_keys_[static_cast<std::size_t>(target)]->Cursor(); });
+    });
   }
   board_.setAccessibleName(QString::fromUtf8(Board_Name));
   board_.setAccessibleDescription(QString::fromUtf8(Board_Description));
@@ -51,6 +68,8 @@ BoardAccess::BoardAccess(QWidget& window, ShownCards& shown, QWidget& board,
   shown_.Listen(
       {[this](int index) { Cell_Changed(index); }, [this](int target) { Pile_Changed(target); }});
   keys_->cursor_focused = [this](int index) { Cursor_Focused(index); };
+  keys_->face_down = [this](int index) { return shown_.Cell(index).kind == Shown::Kind::Back; };
+  keys_->other_key = [this](const QKeyEvent& key) { return Board_Key(key.key()); };
 }
 
 bool BoardAccess::Board_Has_Focus() const { return board_.hasFocus(); }
@@ -61,6 +80,25 @@ void BoardAccess::Press_From_Assistive(int index) {
   press_.Press_Cell_Later(ShownCards::Column(index), ShownCards::Row(index));
 }
 
+void BoardAccess::Start_Clicked() {
+  const bool by_mouse = start_clicks_->Take_By_Mouse();
+  if (by_mouse || start_.text() != QString::fromUtf8(Caption_Start)) return;
+  keys_->Take_Focus_For_Start();
+}
+
+void BoardAccess::Start_Caption_Set() {
+  if (start_.text() != QString::fromUtf8(Caption_Start)) return;
+  QWidget* focus = board_.window()->focusWidget();
+  if (focus == &board_ || focus == board_.window() || focus == nullptr) {
+    start_.setFocus(Qt::OtherFocusReason);
+  }
+}
+
+// The computer's cards are drawn while the prompt names its turn.
+bool BoardAccess::Computers_Turn() const {
+  return speech_.Prompt().endsWith(QString::fromUtf8(Prompt_Computer_Suffix));
+}
+
 // A cell's change is told as a change of its name, which keeps a screen reader's copy of the
 // name fresh; a face is spoken too, since the name change alone is not (see StatusLine). A
 // face comes only from the drawing of it, so nothing spoken here can tell a face-down card.
@@ -68,24 +106,72 @@ void BoardAccess::Cell_Changed(int index) {
   if (QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&board_)) {
     Announce(board->child(index), QAccessible::NameChanged);
   }
-  if (shown_.Cell(index).kind == Shown::Kind::Face) {
+  if (shown_.Cell(index).kind != Shown::Kind::Face) return;
+  if (!Computers_Turn()) {
+    recording_ = false;
     speech_.Tell({News::Kind::Face, QString::fromStdString(Cell_Name(shown_, index)), index});
+    return;
   }
+  if (!recording_) computer_turn_.Begin();
+  recording_ = true;
+  computer_turn_.Face_Shown(shown_, index);
+  speech_.Tell({News::Kind::Face,
+                QString::fromStdString(Short_Cell_Name(shown_.Cell(index), index)), index});
 }
 
 // A pair is taken when its second card lies on the pile: the pile's new name says whose it is
-// and how many cards it holds.
+// and how many cards it holds, and the standing is spoken.
 void BoardAccess::Pile_Changed(int target) {
   QAccessibleInterface* pile =
       QAccessible::queryAccessibleInterface(piles_[static_cast<std::size_t>(target)]);
   Announce(pile, QAccessible::NameChanged);
   const std::size_t count = shown_.Pile(target).size();
-  if (pile != nullptr && count > 0 && count % 2 == 0)
-    speech_.Tell({News::Kind::Pile, pile->text(QAccessible::Name)});
+  if (count > 0 && count % 2 == 0) {
+    if (target == 1 && recording_) computer_turn_.Pair_Taken();
+    Speak_Standing(target);
+  }
+}
+
+// "ペア あなたの得点 5点 残り 20組"; after the last pair, both scores and the result, held for the
+// question that asks to play again.
+void BoardAccess::Speak_Standing(int target) {
+  const auto score = [this](int side) { return static_cast<int>(shown_.Pile(side).size() / 2); };
+  const auto side_score = [&](int side) {
+    return speech_.Owner(side) + QString::fromUtf8(Score_Word) + QString::number(score(side)) +
+           QString::fromUtf8(Point_Word);
+  };
+  const int left = Pairs - score(0) - score(1);
+  speech_.Tell({News::Kind::Pile, QString::fromUtf8(Pair_Word) + side_score(target) +
+                                      QString::fromUtf8(Left_Word) + QString::number(left) +
+                                      QString::fromUtf8(Pairs_Word)});
+  if (left != 0) return;
+  const char* result = score(0) > score(1)   ? Result_Player_Wins
+                       : score(0) < score(1) ? Result_Computer_Wins
+                                             : Result_Draw;
+  speech_.Tell_In_Next_Window({News::Kind::Pile, QString::fromUtf8(Result_Word) + side_score(0) +
+                                                     " " + side_score(1) + " " +
+                                                     QString::fromUtf8(result)});
+}
+
+// R tells the computer's last turn again, in the short form, as the table shows it now. Kept, it
+// is news about its miss's last card: it is read no more once that card has turned back.
+bool BoardAccess::Board_Key(int key) {
+  if (key != Qt::Key_R) return false;
+  const std::string owner = speech_.Owner(1).toStdString();
+  speech_.Tell({News::Kind::Face, QString::fromStdString(computer_turn_.Told(shown_, owner)),
+                computer_turn_.Last_Cell()});
+  return true;
 }
 
 void BoardAccess::Cursor_Focused(int index) {
   if (QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&board_)) {
     Announce(board->child(index), QAccessible::Focus);
+  }
+}
+
+void BoardAccess::Pile_Card_Focused(int target, int position) {
+  if (QAccessibleInterface* pile =
+          QAccessible::queryAccessibleInterface(piles_[static_cast<std::size_t>(target)])) {
+    Announce(pile->child(position), QAccessible::Focus);
   }
 }

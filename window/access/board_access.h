@@ -5,21 +5,28 @@
 #include <array>
 
 #include "game/shown_cards.h"
+#include "window/access/turn_record.h"
 #include "window/input/board_keys.h"
 #include "window/input/board_press.h"
 
+class ClickSource;
+class PileKeys;
+class QAbstractButton;
 class QWidget;
 class TableSpeech;
 
 // Made by the table window after its elements: reads what the board and piles show (the
 // record that the window's drawing operations keep), runs the keyboard cursor, gives the board, its
 // cells and the piles accessible interfaces and reports their changes; a card turned face up, by
-// either side, and a pair laid on a pile are spoken through speech as they are drawn.
+// either side, and a pair laid on a pile are spoken through speech as they are drawn, with the
+// standing after each pair. The computer's cards, which come a second apart, are spoken in a
+// short form, and R on the board tells its last turn again.
 class BoardAccess : public QObject {
  public:
-  // The board joins the tab order after last_button. window owns this object.
+  // The board joins the tab order after last_button; start is the start / abort button. window
+  // owns this object.
   BoardAccess(QWidget& window, ShownCards& shown, QWidget& board, std::array<QWidget*, 2> piles,
-              BoardPress& press, QWidget& last_button, TableSpeech& speech);
+              BoardPress& press, QWidget& last_button, QAbstractButton& start, TableSpeech& speech);
 
   ShownCards& Shown() { return shown_; }
   const ShownCards& Shown() const { return shown_; }
@@ -33,15 +40,32 @@ class BoardAccess : public QObject {
   // the cell follows from the event loop, so that the screen reader's call returns at once.
   void Press_From_Assistive(int index);
 
+  // Before the rules handle a click of the start / abort button: a game started from the
+  // keyboard or by a screen reader takes the focus to the board's first cell.
+  void Start_Clicked();
+  // After the rules set the start / abort button's caption: back to waiting for a game (after an
+  // abort or a game's end), a focus left on the board goes to that button, and the prompt is
+  // spoken once the table window has the focus again, after what the screen reader says of it.
+  void Start_Caption_Set();
+
  private:
   void Cell_Changed(int index);
   void Pile_Changed(int target);
   void Cursor_Focused(int index);
+  void Pile_Card_Focused(int target, int position);
+  bool Board_Key(int key);
+  bool Computers_Turn() const;
+  void Speak_Standing(int target);
 
   QWidget& board_;
   std::array<QWidget*, 2> piles_;
   BoardPress& press_;
+  QAbstractButton& start_;
   TableSpeech& speech_;
-  ShownCards& shown_;          // the window's record
-  BoardKeys* keys_ = nullptr;  // a child of this object
+  ShownCards& shown_;                     // the window's record
+  BoardKeys* keys_ = nullptr;             // a child of this object
+  std::array<PileKeys*, 2> pile_keys_{};  // children of the piles
+  ClickSource* start_clicks_ = nullptr;   // a child of the button
+  TurnRecord computer_turn_;
+  bool recording_ = false;  // the computer's cards now shown belong to computer_turn_
 };

@@ -1,4 +1,5 @@
-// The board for assistive technology: 52 cells, each named by what it shows, each pressable.
+// The board for assistive technology: a table of 52 cells, each named by what it shows and
+// where it lies, each pressable.
 #include "window/access/board_accessible.h"
 
 #include <QWidget>
@@ -9,7 +10,7 @@
 #include "window/drawing/board_cells.h"
 
 BoardAccessible::BoardAccessible(QWidget& board, BoardAccess& access)
-    : QAccessibleWidget(&board, QAccessible::Grouping), access_(access) {
+    : QAccessibleWidget(&board, QAccessible::Table), access_(access) {
   // Registered, the cells live as long as this interface and keep their ids for the bridge.
   for (int i = 0; i < ShownCards::Cells; ++i) {
     cells_[static_cast<std::size_t>(i)] =
@@ -66,7 +67,8 @@ QAccessible::State CellAccessible::state() const {
   const bool enabled = Owner()->isEnabled();
   s.disabled = !enabled;
   s.focusable = enabled;
-  s.focused = enabled && Owner()->hasFocus() && access_.Cursor() == index_;
+  // The board keeps the focus while the rules disable it (see BoardKeys).
+  s.focused = Owner()->hasFocus() && access_.Cursor() == index_;
   s.invisible = !Owner()->isVisible();
   return s;
 }

@@ -1,4 +1,5 @@
-// The board for assistive technology: 52 cells, each named by what it shows, each pressable.
+// The board for assistive technology: a table of 52 cells, each named by what it shows and
+// where it lies, each pressable.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -9,8 +10,11 @@
 
 class BoardAccess;
 
-// The board's interface. Its children are the cells in reading order; the focus child is the
-// keyboard cursor's cell while the board has the focus.
+// The board's interface: a table of cells, which a screen reader reads by each cell's name alone,
+// where a button's name is followed by the word for its role. It offers no table interface: with
+// one, Orca reads the whole row of 13 cells each time the cursor changes rows; each cell's name
+// says its column and row instead. Its children are the cells in reading order; the focus child
+// is the keyboard cursor's cell while the board has the focus.
 class BoardAccessible : public QAccessibleWidget {
  public:
   BoardAccessible(QWidget& board, BoardAccess& access);
@@ -35,7 +39,7 @@ class CellAccessible : public ItemAccessible, public QAccessibleActionInterface 
 
   QString text(QAccessible::Text t) const override;
   QRect rect() const override;
-  QAccessible::Role role() const override { return QAccessible::Button; }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override;
   void* interface_cast(QAccessible::InterfaceType type) override;
 

@@ -9,6 +9,7 @@ constexpr const char* Court_Names[] = {"ジャック", "クイーン", "キン�
 constexpr char Ace_Name[] = "エース";
 constexpr char Of[] = "の";
 constexpr char Face_Down[] = "裏向きのカード";
+constexpr char Face_Down_Short[] = "裏向き";
 constexpr char Empty_Place[] = "空き";
 constexpr char Column_Word[] = "列";
 constexpr char Row_Word[] = "段";
@@ -45,4 +46,11 @@ std::string Cell_Place(int x, int y) {
 std::string Cell_Name(const ShownCards& cards, int index) {
   return Shown_Name(cards.Cell(index)) + " " +
          Cell_Place(ShownCards::Column(index), ShownCards::Row(index));
+}
+
+std::string Short_Cell_Name(const Shown& shown, int index) {
+  std::string what = shown.kind == Shown::Kind::Face   ? Rank_Name(shown.rank)
+                     : shown.kind == Shown::Kind::Back ? std::string(Face_Down_Short)
+                                                       : std::string(Empty_Place);
+  return what + " " + Cell_Place(ShownCards::Column(index), ShownCards::Row(index));
 }

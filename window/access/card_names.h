@@ -13,3 +13,6 @@ std::string Shown_Name(const Shown& shown);
 std::string Cell_Place(int x, int y);
 // What cell index (reading order) shows, then where it is: "裏向きのカード 3列2段".
 std::string Cell_Name(const ShownCards& cards, int index);
+// The short form, for cards that come a second apart: a face by its rank alone, which is all
+// that pairs it, then the place: "7 3列2段", "クイーン 1列4段", "裏向き 3列2段".
+std::string Short_Cell_Name(const Shown& shown, int index);

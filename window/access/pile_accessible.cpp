@@ -18,11 +18,12 @@ constexpr int Card_Height = Cell_Height;
 }  // namespace
 
 PileAccessible::PileAccessible(QWidget& pile, const ShownCards& shown, int target,
-                               std::function<QString()> owner)
+                               std::function<QString()> owner, std::function<int()> cursor)
     : QAccessibleWidget(&pile, QAccessible::List),
       shown_(shown),
       target_(target),
-      owner_(std::move(owner)) {}
+      owner_(std::move(owner)),
+      cursor_(std::move(cursor)) {}
 
 PileAccessible::~PileAccessible() {
   for (QAccessible::Id id : cards_) QAccessible::deleteAccessibleInterface(id);
@@ -39,8 +40,8 @@ int PileAccessible::childCount() const { return static_cast<int>(shown_.Pile(tar
 QAccessibleInterface* PileAccessible::child(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
   while (cards_.size() <= static_cast<std::size_t>(index)) {
-    cards_.push_back(QAccessible::registerAccessibleInterface(
-        new PileCardAccessible(*widget(), shown_, target_, static_cast<int>(cards_.size()))));
+    cards_.push_back(QAccessible::registerAccessibleInterface(new PileCardAccessible(
+        *widget(), shown_, target_, static_cast<int>(cards_.size()), cursor_)));
   }
   return QAccessible::accessibleInterface(cards_[static_cast<std::size_t>(index)]);
 }
@@ -52,9 +53,25 @@ int PileAccessible::indexOfChild(const QAccessibleInterface* child) const {
   return -1;
 }
 
+QAccessibleInterface* PileAccessible::childAt(int x, int y) const {
+  for (int i = childCount() - 1; i >= 0; --i) {
+    QAccessibleInterface* card = child(i);
+    if (card->rect().contains(x, y)) return card;
+  }
+  return nullptr;
+}
+
+QAccessibleInterface* PileAccessible::focusChild() const {
+  return widget()->hasFocus() ? child(cursor_()) : nullptr;
+}
+
 PileCardAccessible::PileCardAccessible(QWidget& pile, const ShownCards& shown, int target,
-                                       int position)
-    : ItemAccessible(pile), shown_(shown), target_(target), position_(position) {}
+                                       int position, std::function<int()> cursor)
+    : ItemAccessible(pile),
+      shown_(shown),
+      target_(target),
+      position_(position),
+      cursor_(std::move(cursor)) {}
 
 QString PileCardAccessible::text(QAccessible::Text t) const {
   const std::vector<Shown>& pile = shown_.Pile(target_);
@@ -74,5 +91,7 @@ QAccessible::State PileCardAccessible::state() const {
   QAccessible::State s;
   s.readOnly = true;
   s.invisible = Owner() == nullptr || !Owner()->isVisible();
+  s.focusable = !s.invisible;
+  s.focused = !s.invisible && Owner()->hasFocus() && cursor_() == position_;
   return s;
 }

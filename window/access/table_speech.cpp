@@ -1,9 +1,15 @@
 // What the table says to assistive technology beyond the board: the table's news (the prompt as it
-// changes, and what the board tells) carried to the screen readers, and the scores and piles
-// named for whose they are and reachable with Tab.
+// changes, and what the board tells) carried to the screen readers, some of it held until the
+// right window has the focus, and the scores and piles named for whose they are and reachable
+// with Tab.
 #include "window/access/table_speech.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QWindow>
+
+#include "game/prompts.h"
 
 namespace {
 
@@ -11,6 +17,8 @@ constexpr char Player_Owner[] = "あなたの";
 constexpr char Com_Owner_Suffix[] = " の";
 constexpr char Score_Word[] = "得点 ";
 constexpr char Point_Word[] = "点";
+// The prompt to look asks for a click; a keyboard player hears the keys too.
+constexpr char Look_Keys[] = " スペースかEnterでも";
 
 }  // namespace
 
@@ -20,12 +28,49 @@ TableSpeech::TableSpeech(QWidget& window, Elements elements)
   uia_ = std::make_unique<UiaNews>(window, news_);
 #endif
   Name_Scores();
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { Focus_Window_Changed(); });
+}
+
+QString TableSpeech::Prompt() const { return elements_.msg.text(); }
+
+void TableSpeech::Hold(const News& news, bool in_table, bool prompt) {
+  held_ = news;
+  held_for_table_ = in_table;
+  held_prompt_ = prompt;
+  Focus_Window_Changed();
+}
+
+// Told on the next turn of the event loop, after the bridge has reported the new focus.
+void TableSpeech::Focus_Window_Changed() {
+  if (held_.text.isEmpty()) return;
+  const QWindow* table = elements_.msg.window()->windowHandle();
+  const QWindow* focus = QGuiApplication::focusWindow();
+  // With the focus in no window, the table's news waits for the window system to give it back.
+  if (focus == nullptr || (focus == table) != held_for_table_) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this, news = std::exchange(held_, News{News::Kind::Prompt, {}}), prompt = held_prompt_] {
+        if (!prompt || Prompt() == news.text) Tell(news);
+      },
+      Qt::QueuedConnection);
 }
 
 void TableSpeech::Caption_Set(const QLabel& label, const QString& old) {
   if (&label == &elements_.msg) {
     // A prompt set again to what it shows has nothing new to say.
-    if (label.text() != old) Tell({News::Kind::Prompt, label.text()});
+    if (label.text() == old) return;
+    const QString prompt = label.text();
+    if (held_prompt_) held_.text.clear();
+    if (prompt == QString::fromUtf8(Prompt_Look)) {
+      Tell({News::Kind::Prompt, prompt + QString::fromUtf8(Look_Keys)});
+    } else if (prompt == QString::fromUtf8(Prompt_Waiting) ||
+               prompt == QString::fromUtf8(Prompt_Waiting_After_Abort)) {
+      // Set as a question closes, or as the table window opens: told once the table has the
+      // focus, after what the screen reader says of the window and the focus.
+      Hold({News::Kind::Prompt, prompt}, true, true);
+    } else {
+      Tell({News::Kind::Prompt, prompt});
+    }
     return;
   }
   Name_Scores();

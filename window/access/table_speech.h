@@ -34,6 +34,14 @@ class TableSpeech : public QObject {
   void Tell(const News& news) { news_.Tell(news); }
   // The source the bridges carry news from; another bridge joins it here.
   TableNews& News_Source() { return news_; }
+  // Tells news once a window other than the table takes the focus (the question that follows),
+  // after what the screen reader says of that window; or once the table window has the focus
+  // again. A screen reader cuts what it is saying when the focus moves to another window, so news
+  // told just before would be lost. Holding other news lets go of the news held before.
+  void Tell_In_Next_Window(const News& news) { Hold(news, false, false); }
+  void Tell_In_Table(const News& news) { Hold(news, true, false); }
+  // The prompt line's text as it stands.
+  QString Prompt() const;
   // After the rules set a label's caption: a new prompt is told, a new score or computer's
   // name renames what it belongs to. old is the caption before.
   void Caption_Set(const QLabel& label, const QString& old);
@@ -44,6 +52,9 @@ class TableSpeech : public QObject {
 
  private:
   void Name_Scores();
+  // A held prompt is let go when the prompt line changes before it is said.
+  void Hold(const News& news, bool in_table, bool prompt);
+  void Focus_Window_Changed();
 
   Elements elements_;
   TableNews news_;     // before the bridges, which it calls
@@ -51,4 +62,7 @@ class TableSpeech : public QObject {
 #ifdef Q_OS_WIN
   std::unique_ptr<UiaNews> uia_;  // the bridge to UI Automation
 #endif
+  News held_{News::Kind::Prompt, {}};
+  bool held_for_table_ = false;
+  bool held_prompt_ = false;
 };

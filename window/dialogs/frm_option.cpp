@@ -34,6 +34,7 @@ constexpr const char* Level_Texts[] = {nullptr,
                                        "Level 4-記憶力　75%",
                                        "Level 5-記憶力　99%"};
 constexpr const char* Side_Texts[] = {"先攻", "後攻"};
+constexpr char Saved_Text[] = "設定を保存しました レベル";
 
 constexpr int Client_Width = 219;
 constexpr int Client_Height = 296;
@@ -219,6 +220,12 @@ void frm_Option::Cmd_Cancel_Click() {
 }
 
 void frm_Option::reject() {}
+
+QString frm_Option::Saved_Settings() const {
+  const int side = sides_->checkedId();
+  return QString::fromUtf8(Saved_Text) + QString::number(levels_->checkedId()) + QLatin1Char(' ') +
+         QString::fromUtf8(Side_Texts[side == 1 ? 1 : 0]);
+}
 
 void frm_Option::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);

@@ -26,6 +26,9 @@ class frm_Option : public QDialog {
   // Esc and a close request from the window system do nothing: only Save and Cancel close.
   void reject() override;
 
+  // What a screen reader says once Save has closed the dialog: "設定を保存しました レベル4 後攻".
+  QString Saved_Settings() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;

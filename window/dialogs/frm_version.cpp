@@ -23,8 +23,10 @@ constexpr char Label3_Text[] = "Copyright (C) 2026 Pairmind project";
 constexpr char Label4_Text[] = "このプログラムは MIT ライセンスのフリーソフトウェアです。";
 constexpr char Label5_Text[] = "Pairmind";
 constexpr char Label6_Text[] = "Pairmind bug tracker";
-// What a screen reader calls the box, which has no title bar to show a caption.
-constexpr char Box_Name[] = "Pairmindのバージョン情報";
+// What a screen reader calls the box, which has no title bar to show a caption: the program's
+// name and version with it, since a screen reader reading a dialog leaves out its labels of
+// fewer than three words ("Pairmind", "Ver 1.01").
+constexpr char Box_Name_Suffix[] = " のバージョン情報";
 constexpr char Close_Text[] = "閉じる";
 
 constexpr int Label4_Pixels = 9;
@@ -48,7 +50,8 @@ const QPoint Line1_Last(335, 72);
 
 frm_Version::frm_Version(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frm_Version"));
-  setAccessibleName(QString::fromUtf8(Box_Name));
+  setAccessibleName(QString::fromUtf8(Label1_Text) + QLatin1Char(' ') +
+                    QString::fromUtf8(Label7_Text) + QString::fromUtf8(Box_Name_Suffix));
   QPalette ground = palette();
   ground.setColor(QPalette::Window, Ground_Colour);
   setPalette(ground);

@@ -1,5 +1,5 @@
-// Play by keyboard: the board in the tab order, a cursor moved by the arrow keys, Space and
-// Enter pressing the cursor's cell.
+// Play by keyboard: the board in the tab order, a cursor moved by the arrow keys and by the keys
+// that jump to a face-down card, Space and Enter pressing the cursor's cell.
 #include "window/input/board_keys.h"
 
 #include <QEvent>
@@ -29,6 +29,19 @@ void BoardKeys::Move(int dx, int dy) {
   Set_Cursor(ShownCards::Index(x + 1, y + 1));
 }
 
+// The next face-down cell in reading order after the cursor's (step 1) or before it (step -1),
+// round the board; the cursor stays where no card lies face down.
+void BoardKeys::Jump(int step) {
+  if (!face_down) return;
+  for (int i = 1; i < ShownCards::Cells; ++i) {
+    const int index = (cursor_ + step * i + ShownCards::Cells) % ShownCards::Cells;
+    if (face_down(index)) {
+      Set_Cursor(index);
+      return;
+    }
+  }
+}
+
 bool BoardKeys::Key_Press(const QKeyEvent& key) {
   // Keys with Ctrl, Alt or Meta stay with the window and its access keys.
   if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
@@ -45,6 +58,12 @@ bool BoardKeys::Key_Press(const QKeyEvent& key) {
     case Qt::Key_Down:
       Move(0, 1);
       return true;
+    case Qt::Key_N:
+      Jump(1);
+      return true;
+    case Qt::Key_P:
+      Jump(-1);
+      return true;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -54,8 +73,15 @@ bool BoardKeys::Key_Press(const QKeyEvent& key) {
       }
       return true;
     default:
-      return false;
+      return other_key && other_key(key);
   }
+}
+
+// Tab still moves the focus on.
+bool BoardKeys::Drop_Held_Key(QKeyEvent& key) {
+  if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) return false;
+  key.accept();
+  return true;
 }
 
 bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -63,6 +89,7 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
       if (!board_.isEnabled()) return false;
+      if (!keys_open_) return Drop_Held_Key(static_cast<QKeyEvent&>(*event));
       if (Key_Press(static_cast<QKeyEvent&>(*event))) {
         event->accept();
         return true;
@@ -75,8 +102,6 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
       return false;
     case QEvent::FocusOut:
       view_->hide();
-      // Qt disables the board first and then moves the focus away from it.
-      if (!board_.isEnabled()) waiting_on_window_ = true;
       return false;
     case QEvent::EnabledChange:
       Enabled_Changed();
@@ -86,7 +111,15 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+// Keys typed while the board was disabled wait in the event queue; they come before the queued
+// call that opens the board to keys again, and are dropped.
 void BoardKeys::Enabled_Changed() {
+  if (board_.hasFocus()) view_->setVisible(board_.isEnabled());
+  if (board_.isEnabled()) {
+    keys_open_ = false;
+    QMetaObject::invokeMethod(
+        this, [this] { keys_open_ = true; }, Qt::QueuedConnection);
+  }
   if (!waiting_on_window_) return;
   QWidget* window = board_.window();
   if (!board_.isEnabled()) {
@@ -98,12 +131,26 @@ void BoardKeys::Enabled_Changed() {
 }
 
 void BoardKeys::Take_Displaced_Focus() {
+  // The board itself being disabled, or Tab on it while it is: the focus stays.
+  if (board_.hasFocus()) return;
   if (board_.isEnabled()) {
     board_.setFocus(Qt::OtherFocusReason);
     return;
   }
   waiting_on_window_ = true;
   board_.window()->setFocus(Qt::OtherFocusReason);
+}
+
+// Qt gives the focus only to an enabled widget: the board is enabled for that moment and left
+// as the rules have it, and keeps the focus from then on.
+void BoardKeys::Take_Focus_For_Start() {
+  waiting_on_window_ = false;
+  cursor_ = -1;  // the first cell is told as the focus lands, wherever the cursor was
+  Set_Cursor(0);
+  const bool enabled = board_.isEnabled();
+  board_.setEnabled(true);
+  board_.setFocus(Qt::OtherFocusReason);
+  board_.setEnabled(enabled);
 }
 
 // Only when the focus still waits on the window: a player who has tabbed on keeps that place.

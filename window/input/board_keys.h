@@ -1,5 +1,5 @@
-// Play by keyboard: the board in the tab order, a cursor moved by the arrow keys, Space and
-// Enter pressing the cursor's cell.
+// Play by keyboard: the board in the tab order, a cursor moved by the arrow keys and by the keys
+// that jump to a face-down card, Space and Enter pressing the cursor's cell.
 #pragma once
 
 #include <QObject>
@@ -15,11 +15,16 @@ class QWidget;
 // so a mouse player never sees the cursor. Space or Enter presses the cursor's cell, through
 // the board's one press entry for a cell.
 //
+// N and P move the cursor to the next and the previous face-down card in reading order, so a
+// player need not walk over the cards already taken.
+//
 // While the rules keep the board disabled (the computer's turn, a pair being taken), Qt would
-// hand the focus to the next button, and a Space meant for the board would click it. The focus
-// waits on the window instead, where keys do nothing, and comes back to the board once it is
-// enabled again: on the next turn of the event loop, so that input held back during a pause
-// reaches the waiting window and is dropped, as a press on the disabled board is.
+// hand the focus to the next button, and a Space meant for the board would click it. A board
+// that has the focus keeps it instead: a disabled widget takes no key, so input held back during
+// a pause goes to the window and is dropped, as a press on the disabled board is, and a screen
+// reader, told of no move, says nothing but the news. The cursor's frame is hidden meanwhile, as
+// it was when the focus left. Where the focus is on a button that is disabled while the board
+// is too, it waits on the window and comes back to the board once it is enabled again.
 class BoardKeys : public QObject {
  public:
   BoardKeys(QWidget& board, BoardPress& press, QObject* parent);
@@ -30,6 +35,15 @@ class BoardKeys : public QObject {
 
   // Told the cursor's cell whenever that cell gains the keyboard focus.
   std::function<void(int index)> cursor_focused;
+  // Whether the cell with this index lies face down now: where N and P stop.
+  std::function<bool(int index)> face_down;
+  // Told each key on the enabled board that is not the board's own, before the window has it;
+  // true when it was taken.
+  std::function<bool(const QKeyEvent& key)> other_key;
+
+  // A game is starting from the keyboard: the focus goes to the board's first cell, whether or
+  // not the rules enable the board for the player's first card.
+  void Take_Focus_For_Start();
 
   // The control that had the focus is being disabled: the focus goes to the board when it takes
   // input, else waits on the window until it does. Never to the next button, as Qt would move
@@ -41,7 +55,9 @@ class BoardKeys : public QObject {
 
  private:
   bool Key_Press(const QKeyEvent& key);
+  static bool Drop_Held_Key(QKeyEvent& key);
   void Move(int dx, int dy);
+  void Jump(int step);
   void Enabled_Changed();
   void Return_Focus();
   void Announce_Focus();
@@ -51,4 +67,5 @@ class BoardKeys : public QObject {
   FocusCursor* view_;  // a child of the board
   int cursor_ = 0;
   bool waiting_on_window_ = false;
+  bool keys_open_ = true;  // false from the board's enabling until the event loop turns
 };

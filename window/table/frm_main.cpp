@@ -47,13 +47,17 @@ frm_Main::frm_Main(Module1& tables, Platform& platform)
   speech_ = new TableSpeech(
       *this,
       {view_.Shown(), *Lbl_Msg, *Lbl_ComName, Lbl_Point, {Pic_PutCards[0], Pic_PutCards[1]}});
-  access_ = new BoardAccess(*this, view_.Shown(), *Pic_DispCards,
-                            {Pic_PutCards[0], Pic_PutCards[1]}, board_press_, *Cmd_Ver, *speech_);
+  access_ =
+      new BoardAccess(*this, view_.Shown(), *Pic_DispCards, {Pic_PutCards[0], Pic_PutCards[1]},
+                      board_press_, *Cmd_Ver, *Cmd_Restart, *speech_);
   speech_->Join_Tab_Order(*Pic_DispCards);
 }
 
 void frm_Main::Connect_Events() {
-  connect(Cmd_Restart, &QPushButton::clicked, this, [this] { game_.Cmd_Restart_Click(); });
+  connect(Cmd_Restart, &QPushButton::clicked, this, [this] {
+    access_->Start_Clicked();
+    game_.Cmd_Restart_Click();
+  });
   connect(Cmd_Quit, &QPushButton::clicked, this, [this] { game_.Cmd_Quit_Click(); });
   connect(Cmd_Setup, &QPushButton::clicked, this, [this] { Cmd_Setup_Click(); });
   connect(Cmd_Ver, &QPushButton::clicked, this, [this] { Cmd_Ver_Click(); });
@@ -96,7 +100,8 @@ bool frm_Main::focusNextPrevChild(bool next) {
 
 void frm_Main::Cmd_Setup_Click() {
   frm_Option dialog(game_, this);
-  dialog.exec();
+  if (dialog.exec() == QDialog::Accepted)
+    speech_->Tell_In_Table({News::Kind::Prompt, dialog.Saved_Settings()});
 }
 
 void frm_Main::Cmd_Ver_Click() {

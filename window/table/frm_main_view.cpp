@@ -94,6 +94,7 @@ void frm_Main::Drawing::Set_Caption(Element e, const std::string& text) {
     window_.speech_->Caption_Set(*label, old);
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     Set_Button_Caption(*button, caption);
+    if (e == Element::Cmd_Restart) window_.access_->Start_Caption_Set();
   } else {
     return;
   }
