@@ -13,6 +13,7 @@
 
 #include "tests/window/board_keys_fixture.h"
 #include "tests/window/qt_uia_hook.h"
+#include "tests/window/spoken_patterns.h"
 #include "tests/window/uia_reading.h"
 #include "window/access/card_names.h"
 #include "window/access/table_news.h"
@@ -22,15 +23,6 @@
 namespace {
 
 using Said = std::vector<std::string>;
-
-const QRegularExpression Card_Pattern(
-    QStringLiteral("(スペード|ハート|ダイヤ|クラブ)の(エース|10|[2-9]|ジャック|クイーン|キング)"));
-const QRegularExpression Placed_Card(Card_Pattern.pattern() + QStringLiteral(" (\\d+)列(\\d)段"));
-// The computer's cards: the rank alone, then the place.
-const QRegularExpression Short_Card(
-    QStringLiteral("^(エース|10|[2-9]|ジャック|クイーン|キング) (\\d+)列(\\d)段$"));
-constexpr char Pause_Mark[] = "(pause)";
-constexpr char Look_Spoken[] = "覚えたら、画面をクリックしてね スペースかEnterでも";
 
 std::string Utf8(const std::wstring& text) {
   return QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size())).toStdString();
