@@ -22,6 +22,7 @@ if [ "$(id -u)" = 0 ]; then
   cp "$4" "$work/bin/picture_table"
   cp "$5" "$work/bin/x_close_request"
   cp "$6" "$work/bin/cards.bmp"
+  cp "${6%.bmp}@2x.bmp" "$work/bin/cards@2x.bmp"
   chown -R nobody:nogroup "$work"
   chmod 755 "$work"
   status=0
@@ -158,13 +159,19 @@ done
 echo "the whole window equals the X program's, pixel for pixel"
 
 if [ "$scale" = 2 ]; then
-  # The 2x sheet, not the 1x one enlarged: the board has detail an enlargement cannot have.
-  convert "$work/x.png" -crop "$(at_scale 663x304+4+36)" +repage -sample 50% -sample 200% \
-    "$work/enlarged.png"
-  convert "$work/table.png" -crop "$(at_scale 663x304+4+36)" +repage "$work/board.png"
-  detail=$(compare -metric AE "$work/enlarged.png" "$work/board.png" null: 2>&1 || true)
-  ((detail > 10000)) || fail "the 2x board is a 1x board enlarged ($detail pixels differ)"
-  echo "the board at 2x has detail of its own: $detail pixels differ from a 1x board enlarged"
+  # Every back is the 2x sheet's back shrunk to its cell, which the 1x back enlarged is not.
+  sheet_2x=${sheet%.bmp}@2x.bmp
+  convert "$sheet_2x" -crop 142x192+1846+0 +repage -sample '102x152!' "$work/back-2x.png"
+  convert "$sheet" -crop 71x96+923+0 +repage -sample '51x76!' -sample 200% "$work/back-enlarged.png"
+  enlarged=$(compare -metric AE "$work/back-2x.png" "$work/back-enlarged.png" null: 2>&1 || true)
+  ((enlarged > 1000)) || fail "the 2x sheet's back is the 1x one enlarged ($enlarged pixels differ)"
+  for ((i = 0; i < 52; i++)); do
+    convert "$work/table.png" -crop "102x152+$(((cell_middle_x[i] - 25) * 2))+$(((cell_middle_y[i] - 38) * 2))" \
+      +repage "$work/cell.png"
+    [ "$(compare -metric AE "$work/back-2x.png" "$work/cell.png" null: 2>&1 || true)" = 0 ] ||
+      fail "cell $i is not the 2x sheet's back"
+  done
+  echo "every back is the 2x sheet's, which differs from the 1x back enlarged in $enlarged pixels"
   swaymsg "[con_id=$table_id] kill" >/dev/null
   wait_for 5 ended "$first" || fail "closing the window did not end the program"
   wait "$first" || fail "the program ended with status $?"
