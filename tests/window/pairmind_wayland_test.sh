@@ -258,6 +258,31 @@ wait_for 5 ended "$first" || fail "closing the window did not end the program"
 wait "$first" || fail "the program ended with status $?"
 echo "closing the window ended the program"
 
+# --- Without qt6-wayland: Qt's platform plugins but the Wayland one -------------------------
+# Qt on a Wayland session looks for its Wayland plugin first; without it, it takes the X one
+# and the game shows through XWayland.
+mkdir -p "$work/bare/plugins/platforms"
+cp "$program" "$work/bare/pairmind"
+plugins=$(dirname "$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' -print -quit 2>/dev/null)")
+ln -s "$plugins/libqxcb.so" "$work/bare/plugins/platforms/"
+printf '[Paths]\nPlugins=%s\nTranslations=%s\n' "$work/bare/plugins" \
+  "$(dirname "$(find /usr/share/qt6 -name qtbase_ja.qm -print -quit 2>/dev/null)")" >"$work/bare/qt.conf"
+(cd "$work/bare" && XDG_SESSION_TYPE=wayland DISPLAY=$xwayland_display exec ./pairmind) \
+  2>"$work/bare.err" &
+bare=$!
+pids+=("$bare")
+take_table
+[ "$WINDOW_APP" = xwayland ] || fail "without the Wayland plugin the window is not XWayland's"
+grep -q 'Could not find the Qt platform plugin "wayland"' "$work/bare.err" ||
+  fail "Qt did not look for its Wayland plugin first: $(cat "$work/bare.err")"
+wait_for 5 backs_drawn || fail "through XWayland the board still shows the table's green"
+[ "$(differing 678x527+0+0)" = 0 ] ||
+  fail "through XWayland the window differs from the X program's in $(differing 678x527+0+0) pixels"
+swaymsg "[con_id=$table_id] kill" >/dev/null
+wait_for 5 ended "$bare" || fail "closing the XWayland window did not end the program"
+wait "$bare" || fail "the program under XWayland ended with status $?"
+echo "without the Wayland plugin: Qt says so and the game shows through XWayland, the same pixels"
+
 # --- Two whole games, by keyboard and by pointer, on the build with short pauses --------------
 start "$work/fast"
 fast=$running

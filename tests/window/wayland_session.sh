@@ -21,7 +21,7 @@ start_sway() {
   layout_height=800
   cat >"$work/sway.conf" <<EOF
 output HEADLESS-1 resolution $((1280 * scale))x$((800 * scale)) position 0 0 scale $scale
-xwayland disable
+exec echo "\$DISPLAY" >"$work/xwayland-display"
 EOF
   # No GPU and no input devices: the software renderer, and only the check's own input.
   WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
@@ -36,6 +36,8 @@ EOF
   done
   [ -n "$SWAYSOCK" ] || fail "sway did not start: $(tail -n 5 "$work/sway.log")"
   export SWAYSOCK WAYLAND_DISPLAY
+  wait_for 5 test -s "$work/xwayland-display" || fail "sway named no XWayland display"
+  xwayland_display=$(cat "$work/xwayland-display")
   # Through named pipes: the table reader is the check's coprocess.
   mkfifo "$work/input.in" "$work/input.out"
   python3 "$(dirname "${BASH_SOURCE[0]}")/wayland_input.py" "$layout_width" "$layout_height" \
@@ -69,14 +71,16 @@ click_screen() {
 click_at() { click_screen $((X + $1)) $((Y + $2)); }
 
 # The application windows sway shows, one a line: "<id> <pid> <app id> <x> <y> <width> <height>
-# <floating> <title>", the place and size those of the client area in logical pixels.
+# <floating> <title>", the place and size those of the client area in logical pixels; an X
+# window under XWayland has the app id "xwayland".
 windows() {
   swaymsg -t get_tree | python3 -c '
 import json, sys
 def walk(node, floating):
     if node.get("pid"):
         r, w = node["rect"], node["window_rect"]
-        print(node["id"], node["pid"], node.get("app_id"), r["x"] + w["x"], r["y"] + w["y"],
+        app = node.get("app_id") if node.get("shell") == "xdg_shell" else "xwayland"
+        print(node["id"], node["pid"], app, r["x"] + w["x"], r["y"] + w["y"],
               w["width"], w["height"], "floating" if floating else "tiled", node.get("name"))
     for child in node.get("nodes", []):
         walk(child, floating)
