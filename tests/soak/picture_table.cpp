@@ -37,24 +37,11 @@ TableBlock Block_Of(const QImage& picture, int x, int y) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string(argv[1]) == "--places") {
-    Print_Places();
-    return 0;
-  }
-  const bool exact = argc == 3 && std::string(argv[2]) == "exact";
-  if (argc != 2 && !exact) {
-    std::fputs(
-        "usage: picture_table --places | picture_table <card sheet> [exact], "
-        "\"<picture> <x> <y>\" lines on the standard input\n",
-        stderr);
-    return 2;
-  }
-  const QImage sheet = Read_Sheet(argv[1]);
-  if (sheet.isNull()) {
-    std::fprintf(stderr, "picture_table: cannot read the card sheet %s\n", argv[1]);
-    return 2;
-  }
-  const CellReader reader(sheet);
+  const ReaderStart start =
+      Start_Reader(argc, argv, "picture_table", R"("<picture> <x> <y>" lines)");
+  if (start.status >= 0) return start.status;
+  const CellReader& reader = *start.reader;
+  const bool exact = start.exact;
   char request[4096];
   while (std::fgets(request, sizeof request, stdin) != nullptr) {
     std::istringstream words(request);

@@ -39,10 +39,29 @@ bool Caption_Dark(const TableBlock& block, int left) {
 
 }  // namespace
 
-QImage Read_Sheet(const char* path) {
-  const QImage sheet = QImage(QString::fromLocal8Bit(path)).convertToFormat(QImage::Format_RGB32);
-  if (sheet.width() < Sheet_Width || sheet.height() < Sheet_Height) return {};
-  return sheet;
+ReaderStart Start_Reader(int argc, char** argv, const char* tool, const char* requests) {
+  ReaderStart start;
+  if (argc == 2 && std::string(argv[1]) == "--places") {
+    Print_Places();
+    start.status = 0;
+    return start;
+  }
+  start.exact = argc == 3 && std::string(argv[2]) == "exact";
+  if (argc != 2 && !start.exact) {
+    std::fprintf(stderr, "usage: %s --places | %s <card sheet> [exact], %s on the standard input\n",
+                 tool, tool, requests);
+    start.status = 2;
+    return start;
+  }
+  const QImage sheet =
+      QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+  if (sheet.width() < Sheet_Width || sheet.height() < Sheet_Height) {
+    std::fprintf(stderr, "%s: cannot read the card sheet %s\n", tool, argv[1]);
+    start.status = 2;
+    return start;
+  }
+  start.reader.emplace(sheet);
+  return start;
 }
 
 std::string Read_Table(const TableBlock& block, const CellReader& reader, bool exact) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,16 @@ struct TableBlock {
   int width = 0;
 };
 
-// The card sheet at 1x in 32-bit RGB; a null picture when it cannot be read or is too small.
-QImage Read_Sheet(const char* path);
+// The command line both readers take: "--places", which prints the places and ends the tool
+// with 0, or "<card sheet> [exact]". status is -1 when the tool goes on with the sheet's reader;
+// otherwise the tool ends with it (2 on a usage or sheet error, said on the error stream).
+struct ReaderStart {
+  int status = -1;
+  std::optional<CellReader> reader;
+  bool exact = false;
+};
+// tool names the program; requests says what its standard input holds, one a line.
+ReaderStart Start_Reader(int argc, char** argv, const char* tool, const char* requests);
 
 // Three digits for the start / abort, settings and quit buttons (1 where the caption is drawn
 // dark, that is enabled), then 52 cells in reading order as CellReader reads them; "gone" for an

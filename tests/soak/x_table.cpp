@@ -47,24 +47,10 @@ TableBlock Grab(xcb_connection_t* c, xcb_window_t window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string(argv[1]) == "--places") {
-    Print_Places();
-    return 0;
-  }
-  const bool exact = argc == 3 && std::string(argv[2]) == "exact";
-  if (argc != 2 && !exact) {
-    std::fputs(
-        "usage: x_table --places | x_table <card sheet> [exact], window ids on the standard "
-        "input\n",
-        stderr);
-    return 2;
-  }
-  const QImage sheet = Read_Sheet(argv[1]);
-  if (sheet.isNull()) {
-    std::fprintf(stderr, "x_table: cannot read the card sheet %s\n", argv[1]);
-    return 2;
-  }
-  const CellReader reader(sheet);
+  const ReaderStart start = Start_Reader(argc, argv, "x_table", R"(window ids)");
+  if (start.status >= 0) return start.status;
+  const CellReader& reader = *start.reader;
+  const bool exact = start.exact;
   xcb_connection_t* c = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(c) != 0) {
     std::fputs("x_table: cannot open the display\n", stderr);
