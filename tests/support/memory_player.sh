@@ -61,10 +61,16 @@ face_at() {
   look_at_table
   [[ ${CELLS[$1]} =~ ^[0-9]+$ ]]
 }
-turn() {
+# A second card that makes a pair may be taken, its partner $2 with it, before a look catches
+# its face (on a build with short pauses): it was of its partner's rank.
+face_or_pair_taken() {
+  face_at "$1" ||
+    { [ -n "${2:-}" ] && [ "${CELLS[$1]}" = - ] && [ "${CELLS[$2]}" = - ]; }
+}
+turn() {  # <cell> [the face-up first card, when this is the second]
   press_cell "$1"
-  wait_for 5 face_at "$1" || fail "cell $1 did not turn (it shows ${CELLS[$1]})"
-  seen[$1]=${CELLS[$1]}
+  wait_for 5 face_or_pair_taken "$1" "${2:-}" || fail "cell $1 did not turn (it shows ${CELLS[$1]})"
+  if [ "${CELLS[$1]}" = - ]; then seen[$1]=${seen[$2]}; else seen[$1]=${CELLS[$1]}; fi
 }
 taken() {
   look_at_table
@@ -98,6 +104,10 @@ watch_computer() {
     sleep 0.03
   done
 }
+handed_over() {
+  look_at_table
+  [ "${CELLS[$1]}" != "${seen[$1]}" ] || [ "${CELLS[$2]}" != "${seen[$2]}" ] || game_over
+}
 no_faces() {
   look_at_table
   [ "$(faces)" = 0 ]
@@ -115,15 +125,17 @@ play_whole_game() {
     first=$(pick "$rank" -1)
     turn "$first"
     second=$(pick "${seen[$first]}" "$first")
-    turn "$second"
+    turn "$second" "$first"
     if [ "${seen[$first]}" = "${seen[$second]}" ]; then
       wait_for 5 taken "$first" "$second" ||
         fail "the pair at $first and $second was not taken: ${CELLS[*]} (buttons $BUTTONS)"
       player_pairs=$((player_pairs + 1))
       continue
     fi
-    # A miss: the press that turns them back hands the turn to the computer.
+    # A miss: the press that turns them back hands the turn to the computer. Its turn is
+    # watched once the player's two faces are no longer both up.
     press_cell "$first"
+    wait_for 5 handed_over "$first" "$second" || fail "the press after a miss left both cards up"
     watch_computer
     look_at_table
     game_over && break

@@ -49,7 +49,9 @@ cleanup() {
     [ "$status" = 0 ] || grim "$WAYLAND_KEEP/failed.png" 2>/dev/null || true
     cp "$work"/*.png "$WAYLAND_KEEP/" 2>/dev/null || true
   fi
-  if [ "$status" != 0 ]; then tail -n 5 "$work"/*.err "$work/sway.log" >&2 2>/dev/null || true; fi
+  if [ "$status" != 0 ]; then
+    tail -n 5 "$work"/*.err "$work/sway.log" "$work/actions" >&2 2>/dev/null || true
+  fi
   for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
   rm -rf "$work"
 }
@@ -83,8 +85,15 @@ start() {  # <folder>: the program there, natively on Wayland
 }
 has_table() { find_window Pairmind 678x527; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
+# sway may place a new window once more after it first shows it: the place must hold.
+placed_still() {
+  local before="$WINDOW_X $WINDOW_Y"
+  sleep 0.2
+  has_table && [ "$WINDOW_X $WINDOW_Y" = "$before" ]
+}
 take_table() {
   wait_for 10 has_table || fail "no 678x527 window titled Pairmind: $(windows)"
+  wait_for 5 placed_still || fail "the table window does not hold its place"
   table_id=$WINDOW_ID table_pid=$WINDOW_PID X=$WINDOW_X Y=$WINDOW_Y
   table_box=("$WINDOW_X" "$WINDOW_Y" "$WINDOW_W" "$WINDOW_H")
 }
@@ -140,7 +149,8 @@ echo "window: ${WINDOW_W}x$WINDOW_H logical at scale $scale, app id $WINDOW_APP,
 # The board's green is gone once the backs are drawn (at 1x each is read against the sheet).
 backs_drawn() {
   snap
-  [ "$(convert "$work/table.png" -crop "$(at_scale 663x304+4+36)" +repage -fill black \
+  [ "$(convert "$work/table.png" -crop 1x1+0+0 -depth 8 -format '%[hex:p{0,0}]' info:)" = FFFFC0 ] &&
+    [ "$(convert "$work/table.png" -crop "$(at_scale 663x304+4+36)" +repage -fill black \
     +opaque '#00FF00' -format '%[fx:mean]' info:)" = 0 ]
 }
 wait_for 5 backs_drawn || fail "the board still shows the table's green"
@@ -307,6 +317,7 @@ press_by_keys() {
   while ((dx < 0)); do k+=(Left); dx=$((dx + 1)); done
   while ((dy > 0)); do k+=(Down); dy=$((dy - 1)); done
   while ((dy < 0)); do k+=(Up); dy=$((dy + 1)); done
+  echo "cursor $cursor to $1: ${k[*]} space; cells ${CELLS[*]}" >>"$work/actions"
   keys "${k[@]}" space
   cursor=$1
 }
