@@ -5,34 +5,11 @@
 # play-again questions and the settings dialog and About box, each over the table window and
 # answered, a whole game by keyboard and one by pointer, a second copy's message and the close;
 # at scale 2 the window's logical size and a board drawn from the 2x sheet. sway will not run as
-# root, so a check started by root runs as nobody.
+# root: for a check started by root only sway runs as nobody, everything else as root.
 # Usage: pairmind_wayland_test.sh <scale 1|2> <pairmind> <pairmind_fast> <picture_table>
 #        <x_close_request> <card sheet>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-
-if [ "$(id -u)" = 0 ]; then
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  mkdir -p "$work/tests/window" "$work/tests/support" "$work/bin" "$work/home"
-  cp "$here"/*.sh "$here"/*.py "$work/tests/window/"
-  cp "$here"/../support/*.sh "$work/tests/support/"
-  cp "$2" "$work/bin/pairmind"
-  cp "$3" "$work/bin/pairmind_fast"
-  cp "$4" "$work/bin/picture_table"
-  cp "$5" "$work/bin/x_close_request"
-  cp "$6" "$work/bin/cards.bmp"
-  cp "${6%.bmp}@2x.bmp" "$work/bin/cards@2x.bmp"
-  chown -R nobody:nogroup "$work"
-  chmod 755 "$work"
-  status=0
-  b=$work/bin
-  setpriv --reuid=nobody --regid=nogroup --clear-groups env -i PATH="$PATH" HOME="$work/home" \
-    WAYLAND_KEEP="${WAYLAND_KEEP:-}" \
-    bash "$work/tests/window/$(basename "$0")" "$1" "$b/pairmind" "$b/pairmind_fast" \
-    "$b/picture_table" "$b/x_close_request" "$b/cards.bmp" || status=$?
-  exit $status
-fi
 
 scale=$1
 program=$2
@@ -277,8 +254,10 @@ plugins=$(dirname "$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' -p
 ln -s "$plugins/libqxcb.so" "$work/bare/plugins/platforms/"
 printf '[Paths]\nPlugins=%s\nTranslations=%s\n' "$work/bare/plugins" \
   "$(dirname "$(find /usr/share/qt6 -name qtbase_ja.qm -print -quit 2>/dev/null)")" >"$work/bare/qt.conf"
-(cd "$work/bare" && XDG_SESSION_TYPE=wayland DISPLAY=$xwayland_display exec ./pairmind) \
-  2>"$work/bare.err" &
+# XWayland takes X clients of sway's own user only.
+[ ${#sway_user[@]} = 0 ] || chown -R nobody:nogroup "$work/bare"
+(cd "$work/bare" && exec "${sway_user[@]}" env XDG_RUNTIME_DIR="$work/sway/run" \
+  XDG_SESSION_TYPE=wayland DISPLAY="$xwayland_display" ./pairmind) 2>"$work/bare.err" &
 bare=$!
 pids+=("$bare")
 take_table

@@ -8,36 +8,44 @@
 # shellcheck source=../support/check_steps.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../support/check_steps.sh"
 
-# Starts sway with one output of 1280 x 800 logical pixels at the scale $1; sets WAYLAND_DISPLAY and
-# SWAYSOCK. sway refuses to run as root, so the check runs as an ordinary user.
+# Starts sway with one output of 1280 x 800 logical pixels at the scale $1; sets WAYLAND_DISPLAY
+# (the socket's whole path) and SWAYSOCK. sway refuses to run as root ("Unable to drop root"),
+# so for root it runs as nobody, in a folder of that user's own; root reaches its sockets all
+# the same, and the check and the programs it starts keep a runtime folder of their own.
+# sway_user: the command that runs a program as sway's user (nothing when that is the caller).
 start_sway() {
   local i
-  mkdir -p "$work/run"
-  chmod 700 "$work/run"
+  sway_user=()
+  mkdir -p "$work/run" "$work/sway/run"
+  chmod 700 "$work/run" "$work/sway/run"
   export XDG_RUNTIME_DIR=$work/run
   unset WAYLAND_DISPLAY SWAYSOCK DISPLAY
   scale=$1
   layout_width=1280
   layout_height=800
-  cat >"$work/sway.conf" <<EOF
-output HEADLESS-1 resolution $((1280 * scale))x$((800 * scale)) position 0 0 scale $scale
-exec echo "\$DISPLAY" >"$work/xwayland-display"
-EOF
+  printf '%s\n' "output HEADLESS-1 resolution $((1280 * scale))x$((800 * scale)) position 0 0 scale $scale" \
+    "exec echo \"\$DISPLAY\" >$work/sway/xwayland-display" >"$work/sway/config"
+  if [ "$(id -u)" = 0 ]; then
+    chown -R nobody:nogroup "$work/sway"
+    chmod 711 "$work"
+    sway_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
   # No GPU and no input devices: the software renderer, and only the check's own input.
-  WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
+  "${sway_user[@]}" env XDG_RUNTIME_DIR="$work/sway/run" WLR_BACKENDS=headless \
+    WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$work/sway/config" \
+    >"$work/sway.log" 2>&1 &
   pids+=($!)
   disown $!
   for ((i = 0; i < 100; i++)); do
-    SWAYSOCK=$(find "$work/run" -maxdepth 1 -name 'sway-ipc.*.sock' | head -1)
-    WAYLAND_DISPLAY=$(find "$work/run" -maxdepth 1 -type s -name 'wayland-*' -printf '%f' -quit)
+    SWAYSOCK=$(find "$work/sway/run" -maxdepth 1 -name 'sway-ipc.*.sock' | head -1)
+    WAYLAND_DISPLAY=$(find "$work/sway/run" -maxdepth 1 -type s -name 'wayland-*' -print -quit)
     [ -n "$SWAYSOCK" ] && [ -n "$WAYLAND_DISPLAY" ] && break
     sleep 0.1
   done
   [ -n "$SWAYSOCK" ] || fail "sway did not start: $(tail -n 5 "$work/sway.log")"
   export SWAYSOCK WAYLAND_DISPLAY
-  wait_for 5 test -s "$work/xwayland-display" || fail "sway named no XWayland display"
-  xwayland_display=$(cat "$work/xwayland-display")
+  wait_for 5 test -s "$work/sway/xwayland-display" || fail "sway named no XWayland display"
+  xwayland_display=$(cat "$work/sway/xwayland-display")
   # Through named pipes: the table reader is the check's coprocess.
   mkfifo "$work/input.in" "$work/input.out"
   python3 "$(dirname "${BASH_SOURCE[0]}")/wayland_input.py" "$layout_width" "$layout_height" \

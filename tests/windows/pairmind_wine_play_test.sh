@@ -150,6 +150,7 @@ look_at_table() { read_table "$window"; }
 press_cell() { click_at "$(cell_x "$1")" "$(cell_y "$1")"; }
 game_start=$SECONDS
 play_whole_game
+((${#computer_gaps[@]} > 0)) || fail "the computer's turn was never seen turning two cards"
 gaps=$(printf '%s\n' "${computer_gaps[@]}" | sort -n)
 low=$(head -1 <<<"$gaps")
 high=$(tail -1 <<<"$gaps")
