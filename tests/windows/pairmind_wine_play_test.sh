@@ -40,6 +40,8 @@ cp "$linux_program" "$work/linux/pairmind"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/tmp TMPDIR=$work/tmp
 # shellcheck source=wine_session.sh
 . "$(dirname "$0")/wine_session.sh"
+# shellcheck source=../support/memory_player.sh
+. "$(dirname "$0")/../support/memory_player.sh"
 wine_prefix "$work/prefix"
 start_table_reader "$x_table" "$sheet"
 
@@ -144,118 +146,10 @@ echo "games started by the button and by Alt+S; the abort question's No and Yes"
 # focus cursor, drawn over a cell, would keep that cell from matching the sheet.
 xdotool mousemove --sync $((X + 654)) $((Y + 16)) mousedown 1 mousemove --sync $((X + 654)) \
   $((Y + 200)) mouseup 1
-declare -A seen  # cell -> rank of each face-down card seen
-computer_gaps=()
-faces() { count_cells '^[0-9]+$'; }
-face_up_cells() {
-  local i
-  for i in "${!CELLS[@]}"; do [[ ${CELLS[$i]} =~ ^[0-9]+$ ]] && echo "$i"; done
-  return 0
-}
-forget_taken() {
-  local i
-  for i in "${!seen[@]}"; do [ "${CELLS[$i]}" = - ] && unset "seen[$i]"; done
-  return 0
-}
-# The cell to turn: a card seen whose rank is $1 (a pair's partner), else one never seen.
-pick() {
-  local i
-  if [ -n "$1" ]; then
-    for i in "${!seen[@]}"; do
-      [ "${seen[$i]}" = "$1" ] && [ "$i" != "$2" ] && [ "${CELLS[$i]}" = . ] && { echo "$i"; return; }
-    done
-  fi
-  for i in "${!CELLS[@]}"; do
-    [ "${CELLS[$i]}" = . ] && [ -z "${seen[$i]:-}" ] && [ "$i" != "$2" ] && { echo "$i"; return; }
-  done
-  for i in "${!CELLS[@]}"; do [ "${CELLS[$i]}" = . ] && [ "$i" != "$2" ] && { echo "$i"; return; }; done
-  return 0
-}
-known_pair_rank() {
-  local i j
-  for i in "${!seen[@]}"; do
-    for j in "${!seen[@]}"; do
-      if [ "$i" != "$j" ] && [ "${seen[$i]}" = "${seen[$j]}" ] && [ "${CELLS[$i]}" = . ] &&
-        [ "${CELLS[$j]}" = . ]; then
-        echo "${seen[$i]}"
-        return
-      fi
-    done
-  done
-  return 0
-}
-face_at() {
-  read_table "$window"
-  [[ ${CELLS[$1]} =~ ^[0-9]+$ ]]
-}
-turn() {
-  click_at "$(cell_x "$1")" "$(cell_y "$1")"
-  wait_for 5 face_at "$1" || fail "cell $1 did not turn (it shows ${CELLS[$1]})"
-  seen[$1]=${CELLS[$1]}
-}
-taken() {
-  read_table "$window"
-  { [ "${CELLS[$1]}" = - ] && [ "${CELLS[$2]}" = - ]; } || has_question 終了
-}
-# The computer's turn, watched until it ends on a miss: two faces of different ranks left up.
-# Each card's time is taken when it shows; the gap from a try's first card to its second is
-# the pause the computer makes.
-watch_computer() {
-  local start last_count=0 first_at=0 now ups limit
-  start=${EPOCHREALTIME/./}
-  limit=$((start + 120000000))
-  while :; do
-    read_table "$window"
-    now=${EPOCHREALTIME/./}
-    ((now < limit)) || fail "the computer's turn did not end within 120 s"
-    mapfile -t ups < <(face_up_cells)
-    local n=${#ups[@]}
-    if ((n == 1 && last_count == 0)); then first_at=$now; fi
-    if ((n == 2 && last_count == 1 && first_at > 0)); then
-      computer_gaps+=($(((now - first_at) / 1000)))
-      first_at=0
-    fi
-    for i in "${ups[@]}"; do seen[$i]=${CELLS[$i]}; done
-    forget_taken
-    if ((n == 2)) && [ "${CELLS[${ups[0]}]}" != "${CELLS[${ups[1]}]}" ]; then return 0; fi
-    if game_over; then return 0; fi
-    last_count=$n
-    sleep 0.03
-  done
-}
-# The play-again question covers part of the board, so the end is known by it.
-game_over() { [ "$(count_cells '^-$')" = 52 ] || has_question 終了; }
-player_pairs=0
+look_at_table() { read_table "$window"; }
+press_cell() { click_at "$(cell_x "$1")" "$(cell_y "$1")"; }
 game_start=$SECONDS
-while :; do
-  read_table "$window"
-  forget_taken
-  game_over && break
-  rank=$(known_pair_rank)
-  first=$(pick "$rank" -1)
-  turn "$first"
-  second=$(pick "${seen[$first]}" "$first")
-  turn "$second"
-  if [ "${seen[$first]}" = "${seen[$second]}" ]; then
-    wait_for 5 taken "$first" "$second" ||
-      fail "the pair at $first and $second was not taken: ${CELLS[*]} (buttons $BUTTONS)"
-    player_pairs=$((player_pairs + 1))
-    continue
-  fi
-  # A miss: the click that turns them back hands the turn to the computer.
-  click_at "$(cell_x "$first")" "$(cell_y "$first")"
-  watch_computer
-  read_table "$window"
-  game_over && break
-  mapfile -t ups < <(face_up_cells)
-  click_at "$(cell_x "${ups[0]}")" "$(cell_y "${ups[0]}")"
-  no_faces() {
-    read_table "$window"
-    [ "$(faces)" = 0 ]
-  }
-  wait_for 5 no_faces || fail "the click after the computer's turn did not turn its cards back"
-done
-((player_pairs > 0)) || fail "the player took no pair"
+play_whole_game
 ((${#computer_gaps[@]} > 0)) || fail "the computer's turn was never seen turning two cards"
 gaps=$(printf '%s\n' "${computer_gaps[@]}" | sort -n)
 low=$(head -1 <<<"$gaps")

@@ -66,8 +66,3 @@ read_table() {
 start_table_reader() {
   coproc TABLE { "$1" "$2" exact; }
 }
-count_cells() {
-  local c n=0
-  for c in "${CELLS[@]}"; do [[ $c =~ $1 ]] && n=$((n + 1)); done
-  echo "$n"
-}
