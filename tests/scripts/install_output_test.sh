@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What a newcomer sees while the scripts install and build: scripts/install names the packages
-# and its log, and says why sudo is about to ask for a password; scripts/setup with BUILD_LOG
+# and its log (a new file of the user's own, never one planted under a known name), and says why sudo is about to ask for a password; scripts/setup with BUILD_LOG
 # keeps the build's own output in the log but lets the install's lines through, and shows the
 # log's end when the build fails; scripts/package shows the install's lines and the validators'
 # verdicts readable in any locale; bench/run and bench/strength install what they need first.
@@ -59,9 +59,18 @@ cases=(
 for ((i = 0; i < ${#cases[@]}; i += 6)); do
   name=copy$((i / 6))
   make_copy "${cases[i + 1]}" "${cases[i + 2]}" "${cases[i + 3]}" "$name"
+  # Another user's file planted under a name the log might take: it stays as it was.
+  : >"$work/$name/planted"
+  ln -s "$work/$name/planted" "$work/$name/tmp/pairmind-apt.log"
   run "$name" setup
   has "${cases[i]}" "Installing with apt-get: "
-  has "${cases[i]}" "(log: $work/$name/tmp/pairmind-apt.log)"
+  has "${cases[i]}" "(log: $work/$name/tmp/pairmind-apt."
+  log=$(sed -n 's/.*(log: \([^)]*\)).*/\1/p' <<<"$OUT" | head -n 1)
+  if [ ! -f "$log" ] || [ -L "$log" ] || [ "$(stat -c %a "$log")" != 600 ]; then
+    fail "${cases[i]}: the install's log $log is not a new file of the user's alone"
+  fi
+  grep -q "apt-get" "$log" || fail "${cases[i]}: apt-get's output is not in $log"
+  [ ! -s "$work/$name/planted" ] || fail "${cases[i]}: the install wrote into a planted file"
   has "${cases[i]}" "Building build/ (log: $work/$name/build.log)"
   has "${cases[i]}" "${cases[i + 4]}"
   lacks "${cases[i]}" "${cases[i + 5]}"

@@ -13,11 +13,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "settings/ini_file.h"
 #include "tests/support/temp_folder.h"
@@ -73,8 +75,16 @@ class Writer {
     start.hStdOutput = child_end_;
     start.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     SetEnvironmentVariableW(Writer_Variable, Utf8_Path(path).c_str());
-    started_ = CreateProcessW(program, nullptr, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start,
-                              &process_);
+    // Under Wine on a loaded machine a new process now and then dies inside Wine's own start-up,
+    // before any code of this program ran, and CreateProcessW then fails with
+    // ERROR_INTERNAL_ERROR: no writer ran, so nothing touched the file, and it is started again.
+    // Any other refusal fails the test.
+    for (int attempt = 0; attempt < Start_Attempts && !started_; ++attempt) {
+      started_ = CreateProcessW(program, nullptr, nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                &start, &process_);
+      if (!started_) refusals_.push_back(GetLastError());
+      if (!started_ && refusals_.back() != ERROR_INTERNAL_ERROR) break;
+    }
     SetEnvironmentVariableW(Writer_Variable, nullptr);
     CloseHandle(child_end_);
   }
@@ -87,6 +97,12 @@ class Writer {
     CloseHandle(process_.hProcess);
   }
   bool Started() const { return started_; }
+  // The errors of the starts that Wine refused, in order.
+  std::string Refusals() const {
+    std::string text;
+    for (const DWORD error : refusals_) text += " error " + std::to_string(error);
+    return text;
+  }
   bool Wait_For_Save() {
     char report;
     DWORD read = 0;
@@ -100,8 +116,10 @@ class Writer {
  private:
   HANDLE reports_ = nullptr;
   HANDLE child_end_ = nullptr;
+  static constexpr int Start_Attempts = 3;
   PROCESS_INFORMATION process_{};
   bool started_ = false;
+  std::vector<DWORD> refusals_;
 };
 #else
 class Writer {
@@ -123,6 +141,7 @@ class Writer {
     if (reports_ >= 0) close(reports_);
   }
   bool Started() const { return child_ > 0; }
+  std::string Refusals() const { return child_ < 0 ? " no writer process" : ""; }
   bool Wait_For_Save() {
     char report;
     return read(reports_, &report, 1) == 1;
@@ -148,7 +167,11 @@ TEST(PutIniKill, FileStaysWholeWhenTheWriterIsKilled) {
   std::mt19937 rng(42);
   for (int round = 0; round < 40; ++round) {
     Writer writer(path);
-    ASSERT_TRUE(writer.Started());
+    ASSERT_TRUE(writer.Started()) << "round " << round << ":" << writer.Refusals();
+    if (!writer.Refusals().empty()) {
+      std::cerr << "round " << round << ": Wine refused the writer's start:" << writer.Refusals()
+                << "; started again\n";
+    }
     const int saves = std::uniform_int_distribution<int>(0, 4)(rng);
     for (int i = 0; i < saves; ++i) ASSERT_TRUE(writer.Wait_For_Save());
     // A few looks at the file while the writer goes on, as another program might take them;

@@ -1,10 +1,17 @@
 #!/bin/sh
-# Runs the given cases of a test program as an ordinary user: root ignores file permissions,
-# so read-only folders and unreadable files can only be shown without it. A Windows program
-# (.exe) runs under Wine, as that user in a Wine prefix of its own, through the tests' Wine runner.
+# Runs the given cases of a test program without root's rights, in a folder of their own that the
+# program cannot write: root ignores file permissions, so read-only folders, unreadable files and
+# an unwritable program folder can only be shown without it.
+# Usage: run_unprivileged.sh PROGRAM FILTER [FILE...]
+# The program runs from a fresh copy, with the FILEs it starts (a probe program) and, for a
+# Windows program, the DLLs beside it, in the copy's folder as its working folder, with a home of
+# its own. Root runs it as nobody (who may not reach the build folder, so everything goes along);
+# anyone else runs it as themselves, the copy's folder made read-only. A Windows program (.exe)
+# runs under Wine through the tests' Wine runner, which goes along too.
 set -u
 program=$1
 filter=$2
+shift 2
 case $program in
   *.exe)
     runner="$(cd "$(dirname "$0")/../support" && pwd)/run_under_wine.sh"
@@ -15,32 +22,44 @@ case $program in
     wine=
     ;;
 esac
-if [ "$(id -u)" -ne 0 ]; then
-  exec "$runner" $wine "$program" --gtest_filter="$filter"
-fi
 copy=$(mktemp -d)
-trap 'rm -rf "$copy"' EXIT
-cp "$program" "$copy/"
-# A Windows program takes the DLLs beside it along.
+trap 'chmod -R u+w "$copy"; rm -rf "$copy"' EXIT
+bin=$copy/bin
+mkdir "$bin" "$copy/home"
+cp "$program" "$@" "$bin/" || exit 1
 for dll in "$(dirname "$program")"/*.dll; do
-  if [ -f "$dll" ]; then cp "$dll" "$copy/"; fi
+  if [ -f "$dll" ]; then cp "$dll" "$bin/"; fi
 done
-# The Wine runner goes along too: that user may not reach the source tree.
 if [ -n "$wine" ]; then
-  cp "$runner" "$copy/"
-  runner=$copy/$(basename "$runner")
+  cp "$runner" "$bin/"
+  runner=$bin/$(basename "$runner")
 fi
-chmod 755 "$copy" "$copy/$(basename "$program")"
-mkdir "$copy/home"
-chown nobody:nogroup "$copy/home"
-out=$(setpriv --reuid=nobody --regid=nogroup --clear-groups \
-  env TMPDIR=/tmp HOME="$copy/home" WINEPREFIX="$copy/home/wine-prefix" \
-  "$runner" $wine "$copy/$(basename "$program")" --gtest_filter="$filter" 2>&1)
+# Nothing of the caller's own settings or runtime folder: the run has its home alone.
+unset XDG_CONFIG_HOME XDG_RUNTIME_DIR
+if [ "$(id -u)" -eq 0 ]; then
+  chmod 755 "$copy" "$bin" "$bin"/*
+  chown nobody:nogroup "$copy/home"
+  # root's temporary folder and Wine prefix are not nobody's.
+  TMPDIR=/tmp
+  WINEPREFIX=$copy/home/wine-prefix
+  export WINEPREFIX
+else
+  chmod 700 "$copy"
+  chmod 555 "$bin"
+fi
+as_user() {
+  if [ "$(id -u)" -eq 0 ]; then
+    setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"
+  else
+    "$@"
+  fi
+}
+out=$(cd "$bin" && as_user env TMPDIR="${TMPDIR:-/tmp}" HOME="$copy/home" \
+  "$runner" $wine "$bin/$(basename "$program")" --gtest_filter="$filter" 2>&1)
 rc=$?
-if [ -n "$wine" ]; then
+if [ -n "$wine" ] && [ "$(id -u)" -eq 0 ]; then
   # That user's Wine server ends now, before its prefix is removed.
-  setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    env HOME="$copy/home" WINEPREFIX="$copy/home/wine-prefix" wineserver -k 2>/dev/null
+  as_user env HOME="$copy/home" wineserver -k 2>/dev/null
 fi
 printf '%s\n' "$out"
 # A case that skipped itself proved nothing.
