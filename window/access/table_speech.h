@@ -45,6 +45,8 @@ class TableSpeech : public QObject {
   void Caption_Set(const QLabel& label, const QString& old);
   // Whose a side's things are: "あなたの", or the computer's name and "の".
   QString Owner(int target) const;
+  // A side's score as it is said: "あなたの得点 5点".
+  QString Score(int target, const QString& points) const;
   // The scores and the piles follow `after` in the tab order, in the panel's reading order.
   void Join_Tab_Order(QWidget& after);
 
