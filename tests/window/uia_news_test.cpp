@@ -171,14 +171,6 @@ class UiaNewsTest : public BoardKeysTest {
     QCoreApplication::processEvents();
     Check_Tree_Names();
   }
-  std::string Face_At(QPoint c) const {
-    const int card = tables.Card_Table(c.x(), c.y());
-    return Card_Name((card - 1) % 13 + 1, (card - 1) / 13 + 1) + " " + Cell_Place(c.x(), c.y());
-  }
-  std::string Short_At(QPoint c) const {
-    Shown face{Shown::Kind::Face, Rank(c), 1};
-    return Short_Cell_Name(face, (c.y() - 1) * 13 + c.x() - 1);
-  }
 
   struct Raise {
     Uia_Notification_Kind kind;
