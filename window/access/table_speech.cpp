@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QWindow>
+#include <utility>
 
 #include "game/prompts.h"
 
