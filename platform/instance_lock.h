@@ -45,5 +45,3 @@ class InstanceLock {
 QString Lock_Folder();
 // The same below the given home, a folder of the player's own.
 QString Lock_Folder_In(const QString& home);
-// The home of the effective user in the user database; empty when it has none (and on Windows).
-QString Users_Home();

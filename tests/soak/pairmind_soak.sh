@@ -108,7 +108,8 @@ trap 'fail "the soak overran its time limit"' TERM
 work=$(mktemp -d "${TMPDIR:-/tmp}/pairmind-soak.XXXXXX")
 mkdir "$work/app" "$work/tmp"
 cp "$program" "$work/app/pairmind"
-# The single-instance lock of this copy lives here, away from any other copy of the game.
+# Qt's runtime files live here. The single-instance lock is the running user's own (CTest runs
+# the checks that start the program one at a time).
 chmod 700 "$work/tmp"
 export TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/tmp"
 # A settings file of the player's own would be taken before one beside this copy.

@@ -1,5 +1,5 @@
 // The table window played from the keyboard: keys as the player types them, the cursor's cell,
-// and cells chosen from the deal.
+// and cells chosen from the deal, with what the news says of their cards.
 #pragma once
 
 #include <QApplication>
@@ -7,10 +7,12 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "game/board_geometry.h"
 #include "tests/window/main_window_fixture.h"
+#include "window/access/card_names.h"
 #include "window/drawing/picture_surface.h"
 
 class BoardKeysTest : public MainWindowTest {
@@ -62,6 +64,16 @@ class BoardKeysTest : public MainWindowTest {
   }
 
   int Rank(QPoint cell) const { return (tables.Card_Table(cell.x(), cell.y()) - 1) % 13 + 1; }
+  // What the news says of the card dealt at cell c once it shows: in full, and in the short form
+  // of the computer's cards.
+  std::string Face_At(QPoint c) const {
+    const int card = tables.Card_Table(c.x(), c.y());
+    return Card_Name((card - 1) % 13 + 1, (card - 1) / 13 + 1) + " " + Cell_Place(c.x(), c.y());
+  }
+  std::string Short_At(QPoint c) const {
+    Shown face{Shown::Kind::Face, Rank(c), 1};
+    return Short_Cell_Name(face, Cell_Index(c.x(), c.y()));
+  }
   int Count_State(int state) const {
     int n = 0;
     for (int y = 1; y <= 4; ++y) {

@@ -277,9 +277,9 @@ TEST_F(BoardKeysTest, NAndPJumpToTheNextAndThePreviousFaceDownCard) {
 TEST_F(BoardKeysTest, NAndPStayWhenNoCardLiesFaceDown) {
   Start_Game();
   Tab_To_Board();
-  for (int i = 0; i < 52; ++i) {
-    window.Set_Backcard_Erase(static_cast<std::int16_t>(i % 13 + 1),
-                              static_cast<std::int16_t>(i / 13 + 1));
+  for (int i = 0; i < Cell_Count; ++i) {
+    window.Set_Backcard_Erase(static_cast<std::int16_t>(Index_Column(i)),
+                              static_cast<std::int16_t>(Index_Row(i)));
   }
   Go_To({6, 2});
   Key(Qt::Key_N);

@@ -18,7 +18,8 @@ fail() {
 }
 mkdir -p "$work/app" "$work/tmp" "$work/home"
 cp "$program" "$work/app/pairmind"
-# The single-instance lock lives in the runtime folder, away from any other copy of the game.
+# Qt's runtime files live here. The single-instance lock is the running user's own (CTest runs
+# the checks that start the program one at a time).
 chmod 700 "$work/tmp"
 export TMPDIR=$work/tmp HOME=$work/home XDG_CONFIG_HOME=$work/home XDG_RUNTIME_DIR=$work/tmp
 

@@ -39,14 +39,6 @@ class TableSpeechTest : public BoardKeysTest {
     said.swap(spoken);
     return said;
   }
-  std::string Face_At(QPoint c) const {
-    const int card = tables.Card_Table(c.x(), c.y());
-    return Card_Name((card - 1) % 13 + 1, (card - 1) / 13 + 1) + " " + Cell_Place(c.x(), c.y());
-  }
-  std::string Short_At(QPoint c) const {
-    Shown face{Shown::Kind::Face, Rank(c), 1};
-    return Short_Cell_Name(face, (c.y() - 1) * 13 + c.x() - 1);
-  }
   // Every focus report and every piece of news since the last call, in their order.
   std::vector<std::string> Log() {
     std::vector<std::string> said;

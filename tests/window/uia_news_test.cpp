@@ -171,14 +171,6 @@ class UiaNewsTest : public BoardKeysTest {
     QCoreApplication::processEvents();
     Check_Tree_Names();
   }
-  std::string Face_At(QPoint c) const {
-    const int card = tables.Card_Table(c.x(), c.y());
-    return Card_Name((card - 1) % 13 + 1, (card - 1) / 13 + 1) + " " + Cell_Place(c.x(), c.y());
-  }
-  std::string Short_At(QPoint c) const {
-    Shown face{Shown::Kind::Face, Rank(c), 1};
-    return Short_Cell_Name(face, (c.y() - 1) * 13 + c.x() - 1);
-  }
 
   struct Raise {
     Uia_Notification_Kind kind;
@@ -294,15 +286,16 @@ TEST_F(UiaNewsTest, TreeIsTheLinuxTree) {
     const int x = Index_Column(i), y = Index_Row(i);
     IRawElementProviderSimple* cell = cells[static_cast<std::size_t>(i)].get();
     EXPECT_EQ(Utf8(Uia_Name(cell)), "裏向きのカード " + Cell_Place(x, y));
-    EXPECT_EQ(Uia_Rect(cell), QRect(origin + QPoint((x - 1) * Cell_Width, (y - 1) * Cell_Height),
-                                    QSize(Cell_Width, Cell_Height)));
+    EXPECT_EQ(Uia_Rect(cell),
+              QRect(origin + QPoint(Cell_Left(x), Cell_Top(y)), QSize(Cell_Width, Cell_Height)));
   }
 }
 
 // A whole turn of the player's, invoked through UI Automation, and the computer's turn after it:
-// every prompt as it changes, every face as it is drawn with its place, each pair's new count,
-// raised in order on the window's element and queued, a pause before each of the computer's
-// cards; no text raised, and no name the tree serves meanwhile, names a card under a back.
+// every prompt as it changes, every face as it is drawn with its place, the standing after each
+// pair, raised in order on the window's element and queued, a pause before each of the
+// computer's cards; no text raised, and no name the tree serves meanwhile, names a card under a
+// back.
 TEST_F(UiaNewsTest, TurnsRaiseEveryPieceOfNewsInOrder) {
   EXPECT_EQ(Raised(), Said{"[ゲーム開始]ボタンでスタートします。"});
   ASSERT_NO_FATAL_FAILURE(Invoke(Element_At({L"ゲーム開始"}), 1));

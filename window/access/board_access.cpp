@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "game/module1.h"
 #include "game/prompts.h"
 #include "window/access/accessible_source.h"
 #include "window/access/board_accessible.h"
@@ -20,12 +21,9 @@ namespace {
 constexpr char Board_Name[] = "場のカード";
 constexpr char Board_Description[] = "13列4段";
 constexpr char Pair_Word[] = "ペア ";
-constexpr char Score_Word[] = "得点 ";
-constexpr char Point_Word[] = "点";
 constexpr char Left_Word[] = " 残り ";
 constexpr char Pairs_Word[] = "組";
 constexpr char Result_Word[] = "結果 ";
-constexpr int Pairs = Cell_Count / 2;
 
 // Qt hands the report on only while assistive technology listens.
 void Announce(QAccessibleInterface* iface, QAccessible::Event type) {
@@ -137,10 +135,9 @@ void BoardAccess::Pile_Changed(int target) {
 void BoardAccess::Speak_Standing(int target) {
   const auto score = [this](int side) { return static_cast<int>(shown_.Pile(side).size() / 2); };
   const auto side_score = [&](int side) {
-    return speech_.Owner(side) + QString::fromUtf8(Score_Word) + QString::number(score(side)) +
-           QString::fromUtf8(Point_Word);
+    return speech_.Score(side, QString::number(score(side)));
   };
-  const int left = Pairs - score(0) - score(1);
+  const int left = Pairs_In_Game - score(0) - score(1);
   speech_.Tell({News::Kind::Pile, QString::fromUtf8(Pair_Word) + side_score(target) +
                                       QString::fromUtf8(Left_Word) + QString::number(left) +
                                       QString::fromUtf8(Pairs_Word)});

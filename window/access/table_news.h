@@ -11,7 +11,7 @@ struct News {
   enum class Kind {
     Prompt,  // the prompt line's new text
     Face,    // a card's face drawn on the board, with its place: "ハートの7 3列2段"
-    Pile,    // a pair laid on a pile: the pile's new count, "あなたの取り札 2枚"
+    Pile,    // a pair laid on a pile: the standing, "ペア あなたの得点 1点 残り 25組"
   };
   Kind kind;
   QString text;  // what is said, UTF-16 as Qt keeps it

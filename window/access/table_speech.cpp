@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QWindow>
+#include <utility>
 
 #include "game/prompts.h"
 
@@ -81,11 +82,14 @@ QString TableSpeech::Owner(int target) const {
   return elements_.com_name.text() + QString::fromUtf8(Com_Owner_Suffix);
 }
 
+QString TableSpeech::Score(int target, const QString& points) const {
+  return Owner(target) + QString::fromUtf8(Score_Word) + points + QString::fromUtf8(Point_Word);
+}
+
 void TableSpeech::Name_Scores() {
   for (int target = 0; target < 2; ++target) {
     QLabel& point = *elements_.points[static_cast<std::size_t>(target)];
-    point.setAccessibleName(Owner(target) + QString::fromUtf8(Score_Word) + point.text() +
-                            QString::fromUtf8(Point_Word));
+    point.setAccessibleName(Score(target, point.text()));
   }
 }
 

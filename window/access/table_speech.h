@@ -32,8 +32,6 @@ class TableSpeech : public QObject {
 
   // Tells a piece of news to every platform's bridge: spoken now, after what is being spoken.
   void Tell(const News& news) { news_.Tell(news); }
-  // The source the bridges carry news from; another bridge joins it here.
-  TableNews& News_Source() { return news_; }
   // Tells news once a window other than the table takes the focus (the question that follows),
   // after what the screen reader says of that window; or once the table window has the focus
   // again. A screen reader cuts what it is saying when the focus moves to another window, so news
@@ -47,6 +45,8 @@ class TableSpeech : public QObject {
   void Caption_Set(const QLabel& label, const QString& old);
   // Whose a side's things are: "あなたの", or the computer's name and "の".
   QString Owner(int target) const;
+  // A side's score as it is said: "あなたの得点 5点".
+  QString Score(int target, const QString& points) const;
   // The scores and the piles follow `after` in the tab order, in the panel's reading order.
   void Join_Tab_Order(QWidget& after);
 

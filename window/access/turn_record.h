@@ -15,7 +15,6 @@ class TurnRecord {
   void Face_Shown(const ShownCards& shown, int index);
   // The last two cards shown were taken as a pair.
   void Pair_Taken();
-  bool Empty() const { return cards_.empty(); }
   // The cell of the last card shown, -1 before any.
   int Last_Cell() const { return cards_.empty() ? -1 : cards_.back().index; }
 
