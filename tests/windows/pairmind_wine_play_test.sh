@@ -36,7 +36,8 @@ mkdir "$work/app" "$work/linux" "$work/tmp" "$work/home"
 chmod 700 "$work/tmp"
 cp -r "$folder"/. "$work/app/"
 cp "$linux_program" "$work/linux/pairmind"
-# Both programs' locks and settings live here, away from any other copy of the game.
+# Both programs' settings live here, and the Windows program's lock (in its profile); the Linux
+# program's lock is the user's own, so no other copy of the game may run as this user meanwhile.
 export HOME=$work/home XDG_RUNTIME_DIR=$work/tmp TMPDIR=$work/tmp
 # shellcheck source=wine_session.sh
 . "$(dirname "$0")/wine_session.sh"
@@ -227,8 +228,8 @@ wait_for 10 ended "$first" || fail "the close box did not end pairmind.exe"
 echo "the close box ended it"
 
 # --- Killed, Wine's server restarted (as a reboot would), started again: the lock is taken over.
-# Both starts come first in a fresh server, which hands out the same process numbers in the
-# same order: the new copy gets the number written in the lock, as after a reboot.
+# A fresh server hands out the same process numbers in the same order, as after a reboot: the
+# file the killed copy left must be taken over all the same.
 wineserver -k
 wineserver -w
 start_exe
