@@ -251,6 +251,88 @@ TEST_F(BoardAccessTest, PressActionWaitsForNoModalWindowOverTheTable) {
   EXPECT_EQ(tables.Turn_Step, 2);
 }
 
+// Where a screen reader's press on a cell is made and where its call from the event loop then
+// arrives: a window that refused it when made has gone, or the rules have enabled the board again.
+class PressJudgedWhenMade;
+
+struct MadeCase {
+  const char* name;
+  // Makes the press, by calling press, where the board does not take it, and lets the board
+  // take presses again before the call arrives.
+  std::function<void(PressJudgedWhenMade&, const std::function<void()>& press)> refuse_then_open;
+};
+
+void PrintTo(const MadeCase& c, std::ostream* out) { *out << c.name; }
+
+class PressJudgedWhenMade : public BoardAccessTest, public testing::WithParamInterface<MadeCase> {
+ public:
+  std::unique_ptr<QWidget> Modal() { return Open_Modal_Window(); }
+  void Press_At(QPoint c) { Press_Board(Cell_Centre(c.x(), c.y())); }
+  std::pair<QPoint, QPoint> Cards(bool same) const { return Two_Face_Down(same); }
+  void On_Pause(const std::function<void()>& run) { platform.on_pause = run; }
+};
+
+// A press refused when made stays refused: once the question has closed or the pause has ended,
+// its late call turns no card, ends no look, and leaves the cursor where it was.
+TEST_P(PressJudgedWhenMade, ARefusedPressTurnsNoCardLater) {
+  Start_Game();
+  QPoint cursor_then;
+  bool made = false;
+  GetParam().refuse_then_open(*this, [&] {
+    if (!std::exchange(made, true)) cursor_then = Cursor();
+    ASSERT_FALSE(Board().isEnabled() && QApplication::activeModalWidget() == nullptr)
+        << "the press is made where the board takes it";
+    // The last card face down, away from the cursor, which stays on the first cell.
+    for (int i = 51; i >= 0; --i) {
+      if (tables.Card_State(Cell_At(i).x(), Cell_At(i).y()) != 0) continue;
+      Press_Cell_Action(Cell_At(i));
+      return;
+    }
+  });
+  ASSERT_TRUE(made);
+  ASSERT_TRUE(Board().isEnabled()) << "the board does not take presses again";
+  const auto table = [this] {
+    std::vector<int> states{tables.Turn_Step};
+    for (int i = 0; i < 52; ++i)
+      states.push_back(tables.Card_State(Cell_At(i).x(), Cell_At(i).y()));
+    return states;
+  };
+  const std::vector<int> before = table();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(table(), before) << "the press turned a card, or turned cards back, later";
+  EXPECT_EQ(Cursor(), cursor_then) << "a refused press moved the cursor";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, PressJudgedWhenMade,
+    testing::Values(
+        MadeCase{"behind_a_question_closed_since",
+                 [](PressJudgedWhenMade& f, const std::function<void()>& press) {
+                   const auto modal = f.Modal();
+                   press();
+                 }},
+        // The pause after a pair of the player's: the board is enabled again for the next card.
+        MadeCase{"in_the_pause_of_a_pair",
+                 [](PressJudgedWhenMade& f, const std::function<void()>& press) {
+                   f.On_Pause(press);
+                   const auto [a, b] = f.Cards(true);
+                   f.Press_At(a);
+                   f.Press_At(b);
+                   f.On_Pause(nullptr);
+                 }},
+        // The pauses of the computer's turn: the board is enabled for the look that ends it,
+        // where any press would turn its cards back.
+        MadeCase{"in_the_computers_turn",
+                 [](PressJudgedWhenMade& f, const std::function<void()>& press) {
+                   const auto [a, b] = f.Cards(false);
+                   f.Press_At(a);
+                   f.Press_At(b);
+                   f.On_Pause(press);
+                   f.Press_At(a);  // ends the look: the computer's turn
+                   f.On_Pause(nullptr);
+                 }}),
+    [](const testing::TestParamInfo<MadeCase>& param) { return std::string(param.param.name); });
+
 class PressBehindTheQuestion;
 
 struct BehindCase {

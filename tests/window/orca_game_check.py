@@ -9,9 +9,15 @@ each pair, and the result with both scores; the player must win against level 3.
 
 It prints its figures: keys pressed, lines spoken and seconds of speech (estimated from the
 text), per turn. Before the game it saves the settings, opens and closes the About box, and
-starts and aborts a game, checking what each says. With --today it plays the program as it was before the board kept its focus
-and the standing was spoken (cells read as push buttons, the board reached by Tab, the piles'
-counts as the only word of a pair) and checks only what that program promised, to measure it.
+starts and aborts a game, checking what each says. On the way through a game it also presses P
+and N round the board from the first cell and back; R before the computer has played, then in
+the look after the computer's first turn and after its first with a pair, and again once the
+look has ended (its cards with places and its pairs, a card turned back said as face down); and
+walks its own pile, once it holds two pairs, by Tab, the arrows, Home and End, each card read.
+These keys and what they make Orca say stay out of the figures. With --today it plays the
+program as it was before the board kept its focus and the standing was spoken (cells read as push
+buttons, the board reached by Tab, the piles' counts as the only word of a pair) and checks only
+what that program promised, to measure it.
 
 Usage, inside an X server and a D-Bus session with Orca running and writing its debug log to LOG:
 orca_game_check.py [--today] LOG PROGRAM"""
@@ -35,6 +41,9 @@ COM_TURN = "COM-LV3の番です"
 STANDING = re.compile(r"^ペア (あなた|COM-LV3 )の得点 (\d+)点 残り (\d+)組$")
 PILE = re.compile(r"^(あなた|COM-LV3 )の取り札 (\d+)枚$")
 RESULT = re.compile(r"^結果 あなたの得点 (\d+)点 COM-LV3 の得点 (\d+)点 (.*)$")
+RETOLD = "COM-LV3 の番: "
+FACE_DOWN_SHORT = "裏向き"
+SCORE = re.compile(r"^あなたの得点 (\d+)点\b")
 # Lines that say where the focus went, not news.
 BOUNCE = re.compile(r"^(Pairmind|場のカード.*|.*パネル|.* panel)$")
 # The text, then what Orca adds after it: a voice's name, the voice's settings.
@@ -140,6 +149,14 @@ class Player:
         self.turn_start = 0
         self.pairs = [0, 0]
         self.result = None
+        self.names = {}  # place -> the full name of the card heard there, of the player's turns
+        self.pile = []  # the player's pile, first taken first, by the cards' full names
+        self.pile_walked = False
+        self.retold = False  # R was tried after a computer's turn
+        self.retold_pair = False  # and after one with a pair
+        self.aside = set()  # lines spoken for keys of the check's own, left out of the figures
+        self.aside_keys = 0
+        self.aside_seconds = 0.0
 
     # What was spoken, checked line by line.
     def check(self):
@@ -164,8 +181,32 @@ class Player:
         self.keys += 1
         subprocess.run(["xdotool", "key", name], check=True)
 
+    def aside_key(self, name, what, test, judged=False):
+        """A key of the check's own and the line it makes Orca say, both kept out of the
+        figures. Unless judged, its lines are not held to the rules of the game's news: the
+        focus leaves the board on purpose."""
+        self.speech.poll()
+        self.speech.mark = len(self.speech.lines)
+        self.check()
+        self.aside_keys += 1
+        pressed = time.monotonic()
+        subprocess.run(["xdotool", "key", name], check=True)
+        start = self.checked
+        line = self.speech.wait(what, test)
+        self.aside_seconds += time.monotonic() - pressed
+        if judged:
+            self.check()
+        self.aside.update(range(start, self.speech.mark))
+        self.checked = self.speech.mark
+        print("  heard: %s -> %r" % (name, line))
+        return line
+
+    def counted(self, start, end):
+        return [line for i, line in enumerate(self.speech.lines[start:end], start)
+                if i not in self.aside]
+
     def end_turn(self, whose):
-        lines = self.speech.lines[self.turn_start:self.speech.mark]
+        lines = self.counted(self.turn_start, self.speech.mark)
         self.turns.append((whose, len(lines), sum(speech_seconds(line) for line in lines)))
         self.turn_start = self.speech.mark
 
@@ -192,10 +233,10 @@ class Player:
     def face_down(self, place):
         return place not in self.taken and place not in self.face_up
 
-    def next_face_down(self, place):
+    def next_face_down(self, place, step=1):
         index = (place[1] - 1) * 13 + place[0] - 1
         for i in range(1, 52):
-            j = (index + i) % 52
+            j = (index + step * i) % 52
             at = (j % 13 + 1, j // 13 + 1)
             if self.face_down(at):
                 return at
@@ -221,6 +262,54 @@ class Player:
             else:
                 name, step = ("Down", 1) if dy <= 2 else ("Up", -1)
                 self.move(name, (x, (y - 1 + step) % 4 + 1))
+
+    # The keys beside the game's: P and N round the board, the pile walked, R.
+    def step_round(self):
+        """From the first cell P goes round to the last face-down card, and N back."""
+        start = self.cursor
+        for name, target in (("p", self.next_face_down(start, -1)), ("n", start)):
+            self.aside_key(name, "%s did not reach the face-down card at %s" % (name, target),
+                           lambda l: place_of(l) == target and CELL.match(l), judged=True)
+        self.cursor = start
+
+    def walk_pile(self):
+        """Tab from the board to the player's pile, each card read as the arrows, Home and End
+        reach it, and Shift+Tab back to the board's cell."""
+        self.pile_walked = True
+        count = len(self.pile)
+
+        def score(line):
+            found = SCORE.match(line)
+            return found and int(found.group(1)) == self.pairs[0]
+
+        def card(i):
+            return lambda l: l == self.pile[i] or l.startswith(self.pile[i] + " ")
+
+        self.aside_key("Tab", "Tab from the board did not reach the player's score", score)
+        self.aside_key("Tab", "Tab did not reach the player's pile of %d" % count,
+                       lambda l: l.startswith("あなたの取り札 %d枚" % count))
+        walk = [("End", count - 1), ("Home", 0)] + [("Right", i) for i in range(1, count)] + \
+            [("Left", count - 2)]
+        for name, i in walk:
+            self.aside_key(name, "%s on the pile did not read %r" % (name, self.pile[i]), card(i))
+        self.aside_key("shift+Tab", "Shift+Tab did not come back to the score", score)
+        self.aside_key("shift+Tab", "Shift+Tab did not come back to the cell %s" % (self.cursor,),
+                       lambda l: place_of(l) == self.cursor and CELL.match(l))
+
+    def retell(self, tries, look):
+        """R: the computer's last turn told again as the table shows it now, its pairs marked;
+        once the look has ended, its miss is face down again and said to be."""
+        told = []
+        for i, (rank, place, paired) in enumerate(tries):
+            text = (rank if paired or look else FACE_DOWN_SHORT) + " %d列%d段" % place
+            if paired and i % 2:
+                text += " ペア"
+            told.append(("" if i == 0 else ", " if i % 2 == 0 else " ") + text)
+        expected = RETOLD + "".join(told)
+        line = self.aside_key("r", "R did not tell the computer's turn again",
+                              lambda l: l.startswith(RETOLD), judged=True)
+        if line != expected:
+            fail("R told %r, not %r" % (line, expected))
 
     # Choosing cards from memory.
     def known_pair(self):
@@ -256,9 +345,13 @@ class Player:
                          lambda l: face_of(l) and face_of(l)[1] == place)
         rank = face_of(line)[0]
         self.known[place] = rank
+        self.names[place] = line.split(" ")[0]
         return rank
 
     def take(self, side, places):
+        if side == 0:
+            # Into the pile column by column, the card further left (or higher) first.
+            self.pile += [self.names[place] for place in sorted(places)]
         for place in places:
             self.taken.add(place)
             self.face_up.discard(place)
@@ -288,6 +381,8 @@ class Player:
 
     def players_turn(self):
         while True:
+            if not self.today and not self.pile_walked and len(self.pile) >= 4:
+                self.walk_pile()
             pair = self.known_pair()
             first_place = pair[0] if pair else self.unheard()
             rank = self.turn(first_place)
@@ -314,14 +409,15 @@ class Player:
         self.key("space")
         self.said("the computer's turn was not announced", lambda l: l == COM_TURN)
         self.any_face = True
-        shown = []
+        shown = []  # (rank, place, the rank as spoken)
+        paired = set()  # of shown, the cards taken as pairs
         while True:
             line = self.said("the computer's turn did not end", lambda l: face_of(l) or
                              l.startswith(LOOK) or STANDING.match(l) or PILE.match(l),
                              COM_TURN_WAIT)
             face = face_of(line)
             if face:
-                shown.append(face)
+                shown.append(face + (line.split(" ")[0],))
                 self.known[face[1]] = face[0]
                 continue
             if line.startswith(LOOK):
@@ -330,6 +426,7 @@ class Player:
                 if len(shown) < 2:
                     fail("a pair of the computer came without its cards: %r" % line)
                 self.take(1, [shown[-1][1], shown[-2][1]])
+                paired.update((len(shown) - 1, len(shown) - 2))
                 if not self.today:
                     self.check_standing(line, 1)
                 if self.game_over():
@@ -342,9 +439,17 @@ class Player:
         self.face_up = set() if self.game_over() else {shown[-1][1], shown[-2][1]}
         if self.game_over():
             return
+        retell = not self.today and (not self.retold or (paired and not self.retold_pair))
+        tries = [(text, place, i in paired) for i, (_, place, text) in enumerate(shown)]
+        if retell:
+            self.retold = True
+            self.retold_pair = bool(paired)
+            self.retell(tries, look=True)
         self.key("space")
         self.face_up = set()
         self.said("the player's turn did not come back", lambda l: l == FIRST)
+        if retell:
+            self.retell(tries, look=False)
 
     def play(self):
         self.key("alt+s")
@@ -358,6 +463,11 @@ class Player:
         self.check()
         self.turn_start = self.speech.mark
         self.reach_board()
+        if not self.today:
+            self.step_round()
+            # The player opens: the computer has not played in this game.
+            self.aside_key("r", "R before the computer's first turn did not say it has none",
+                           lambda l: l == RETOLD + "まだありません", judged=True)
         while not self.game_over():
             self.players_turn()
             if self.game_over():
@@ -372,16 +482,18 @@ class Player:
                 fail("the result %r does not say the score %r" % (line, self.pairs))
 
     def figures(self, started):
-        lines = self.speech.lines[self.turn_start_of_game:]
+        lines = self.counted(self.turn_start_of_game, len(self.speech.lines))
         seconds = sum(speech_seconds(line) for line in lines)
         def mean(whose, field):
             values = [turn[field] for turn in self.turns if turn[0] == whose]
             return sum(values) / max(1, len(values))
         print("FIGURES: won %d to %d in %d turns; %d keys; %d lines spoken, %.0f s of speech; "
-              "a turn: player %.1f lines %.1f s, computer %.1f lines %.1f s; %.0f s of play"
+              "a turn: player %.1f lines %.1f s, computer %.1f lines %.1f s; %.0f s of play "
+              "(besides, %d keys of the check's own, %.1f s)"
               % (self.pairs[0], self.pairs[1], len(self.turns), self.keys, len(lines), seconds,
                  mean("player", 1), mean("player", 2), mean("computer", 1),
-                 mean("computer", 2), time.monotonic() - started))
+                 mean("computer", 2), time.monotonic() - started, self.aside_keys,
+                 self.aside_seconds))
 
 
 def expect(speech, what, test):

@@ -270,6 +270,16 @@ TEST_F(TableSpeechTest, RTellsTheComputersLastTurnAgainAsTheTableShowsIt) {
   Spoken();
   Key(Qt::Key_R);
   EXPECT_EQ(Spoken(), Said{told(true)});
+
+  // A new deal lays other cards at those places: the last game's turn is no news of this one.
+  platform.answers.push_back(Answer::Yes);
+  Start_Game();  // asks whether to abort
+  ASSERT_EQ(Button("Cmd_Restart").text(), QString::fromUtf8("ゲーム開始(&S)"));
+  Start_Game();
+  Tab_To_Board();
+  Spoken();
+  Key(Qt::Key_R);
+  EXPECT_EQ(Spoken(), Said{"COM-LV3 の番: まだありません"});
   EXPECT_EQ(leaks, Said{});
 }
 

@@ -38,6 +38,8 @@ class BoardAccess : public QObject {
   // An assistive press on a cell: refused, as a click is, while the board is disabled or a
   // modal window of another window is open; otherwise the cursor goes there and the press on
   // the cell follows from the event loop, so that the screen reader's call returns at once.
+  // It is judged when made, so a press behind a question or in a pause stays refused once that
+  // has passed, and judged again when it arrives.
   void Press_From_Assistive(int index);
 
   // Before the rules handle a click of the start / abort button: a game started from the
