@@ -94,8 +94,18 @@ shown_over_table() {  # <title, or "" for a dialog> <what>
   else
     wait_for 5 find_dialog || fail "no $2: $(windows)"
   fi
+  # A dialog can be listed before Qt has settled its size (a busy machine shows it), and a click
+  # aimed at its buttons must wait for the place they end up in.
+  wait_for 5 settled "$1" || fail "the $2 kept moving or resizing: $(windows)"
   over_table || fail "the $2 at ${WINDOW_W}x$WINDOW_H+$WINDOW_X+$WINDOW_Y is not over the table" \
     "window at ${table_box[2]}x${table_box[3]}+${table_box[0]}+${table_box[1]}"
+}
+# True when the window found last stands where and as large as it did a moment ago.
+settled() {
+  local before="$WINDOW_X $WINDOW_Y $WINDOW_W $WINDOW_H"
+  sleep 0.2
+  if [ -n "$1" ]; then find_window "$1"; else find_dialog; fi || return 1
+  [ "$before" = "$WINDOW_X $WINDOW_Y $WINDOW_W $WINDOW_H" ]
 }
 closed() {
   if [ -n "$1" ]; then find_window "$1" && return 1; else find_dialog && return 1; fi
