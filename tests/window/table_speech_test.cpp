@@ -533,7 +533,11 @@ TEST_F(TableSpeechTest, LastPairSpeaksTheResultWithTheScoresInTheQuestion) {
     question.show();
     question.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
-    // The turns of the event loop that the question's own loop would run.
+    // The question's own loop runs until it is answered: here until something is said (on a
+    // busy machine the window system's report of the new focus can come a while after the
+    // window shows active), then a few turns more for anything said after it.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !spoken.empty(); }, 5000))
+        << "nothing was said while the question had the focus";
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     in_the_question = Spoken();
   };
