@@ -578,6 +578,8 @@ TEST_F(TableSpeechTest, NewsForTheTableWaitsUntilItHasTheFocus) {
   dialog.close();
   table.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+  // The window system's report of the new focus can come a while after the window shows active.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !spoken.empty(); }, 5000));
   QCoreApplication::processEvents();
   EXPECT_EQ(Spoken(), Said{"設定を保存しました レベル4 後攻"});
 }
