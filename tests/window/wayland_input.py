@@ -162,8 +162,8 @@ def main():
         wl.send(pointer, 2, struct.pack("=III", now(), BTN_LEFT, state))
         wl.send(pointer, 4)
 
-    def key(spec):
-        *mods, name = spec.split("+") if spec != "+" else ["plus"]
+    def key(chord):
+        *mods, name = chord.split("+") if chord != "+" else ["plus"]
         mask = 0
         for m in mods:
             wl.send(keyboard, 1, struct.pack("=III", now(), code_of(MODIFIER_KEYS[m]), 1))
