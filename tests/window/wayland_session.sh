@@ -7,6 +7,8 @@
 
 # shellcheck source=../support/check_steps.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../support/check_steps.sh"
+# shellcheck source=../support/table_reader.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/table_reader.sh"
 
 # Starts sway with one output of 1280 x 800 logical pixels at the scale $1; sets WAYLAND_DISPLAY
 # (the socket's whole path) and SWAYSOCK. sway refuses to run as root ("Unable to drop root"),
@@ -131,15 +133,6 @@ snap() {
 }
 # The table as picture_table reads it off the screen, into BUTTONS and CELLS (at 1x).
 look_at_table() {
-  local line
   grim -t ppm "$work/screen.ppm"
-  echo "$work/screen.ppm $X $Y" >&"${TABLE[1]}"
-  read -r -t 5 line <&"${TABLE[0]}" || fail "the table reader did not answer"
-  [ "$line" != gone ] || fail "the table window is not on the screen"
-  read -r BUTTONS line <<<"$line"
-  read -r -a CELLS <<<"$line"
-  ((${#CELLS[@]} == 52)) || fail "picture_table read ${#CELLS[@]} cells"
-}
-start_table_reader() {
-  coproc TABLE { "$1" "$2" exact; }
+  ask_table_reader "$work/screen.ppm $X $Y"
 }

@@ -18,7 +18,8 @@ if [ "$(id -u)" = 0 ]; then
   cp "$close_request" "$work/x_close_request"
   mkdir "$work/windows" "$work/support"
   cp "$here/wine_session.sh" "$0" "$work/windows/"
-  cp "$here/../support/check_steps.sh" "$here/../support/with_xvfb.sh" "$work/support/"
+  cp "$here/../support/check_steps.sh" "$here/../support/table_reader.sh" "$here/../support/with_xvfb.sh" \
+    "$work/support/"
   chown -R nobody:nogroup "$work"
   chmod 755 "$work"
   status=0

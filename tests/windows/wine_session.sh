@@ -7,6 +7,8 @@
 
 # shellcheck source=../support/check_steps.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../support/check_steps.sh"
+# shellcheck source=../support/table_reader.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/table_reader.sh"
 
 # A Wine prefix of this check's own, so nothing of the user's Wine set-up is used or changed;
 # the Mono and Gecko installers that a new prefix offers are not wanted. Wine turns file names
@@ -50,19 +52,5 @@ snap() {
 click_at() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; }
 keys_to() { xdotool windowfocus --sync "$1" key "${@:2}"; }
 
-# The table as x_table reads it (exact: every face equal to its card in the sheet), into
-# BUTTONS (three digits: start / abort, settings, quit enabled) and CELLS (52 cells: "." a back,
-# "-" bare table, 1..13 a face's rank, "?" anything else).
-read_table() {
-  local line
-  echo "$1" >&"${TABLE[1]}"
-  read -r -t 5 line <&"${TABLE[0]}" || fail "the table reader did not answer"
-  [ "$line" != gone ] || fail "the table window is gone"
-  read -r BUTTONS line <<<"$line"
-  read -r -a CELLS <<<"$line"
-  ((${#CELLS[@]} == 52)) || fail "x_table read ${#CELLS[@]} cells"
-}
-# Starts the table reader x_table ($1) on the card sheet ($2) in exact mode.
-start_table_reader() {
-  coproc TABLE { "$1" "$2" exact; }
-}
+# The table window $1 as x_table reads it, into BUTTONS and CELLS (see table_reader.sh).
+read_table() { ask_table_reader "$1"; }
