@@ -94,7 +94,7 @@ for doc in "${documents[@]}"; do
     word=${word#./}
     case $word in '' | *'<'* | *'>'*) continue ;; esac
     first=${word%%/*}
-    [ -n "$first" ] && [ -n "${top[$first]:-}" ] || continue
+    if [ -z "$first" ] || [ -z "${top[$first]:-}" ]; then continue; fi
     if [ ! -e "$word" ]; then
       fail "$doc" "$line" "missing path: $word"
     else

@@ -25,6 +25,7 @@ make_tree() {
 }
 
 # document | its text from line 2 on (printf %b) | pass, or the line that must fail
+# shellcheck disable=SC2016 # the backticks are the documents' own, not the shell's
 cases=(
   README.md '[the guide](docs/guide.md)' pass
   README.md '![the table](docs/pic.png) and [keys](docs/guide.md#keys)' pass
