@@ -12,9 +12,9 @@
 #include "window/access/board_accessible.h"
 #include "window/access/card_names.h"
 #include "window/access/pile_accessible.h"
-#include "window/access/pile_keys.h"
 #include "window/access/table_speech.h"
 #include "window/input/click_source.h"
+#include "window/input/pile_keys.h"
 
 namespace {
 
