@@ -21,6 +21,10 @@ cases=(
   window/table/run_program.cpp '#include "window/look/japanese_ui_font.h"' pass
   window/access/board_access.h '#include "window/input/board_keys.h"' pass
   window/access/board_accessible.cpp '#include "window/drawing/board_cells.h"' pass
+  window/access/status_line.h '#include "window/news/table_news.h"' pass
+  window/news/turn_record.cpp '#include "window/news/card_names.h"' pass
+  window/news/table_speech.cpp '#include <QWindow>' pass
+  window/table/frm_main.h '#include "window/news/table_speech.h"' pass
   window/input/focus_cursor.cpp '#include "window/look/window_colours.h"' pass
   window/dialogs/frm_version.cpp '#include "window/drawing/resource_picture.h"' pass
   window/drawing/card_painter.cpp '#include "window/look/window_colours.h"' pass
@@ -46,11 +50,17 @@ cases=(
   window/look/push_button.cpp '#include "window/table/frm_main.h"' fail
   window/look/label_factory.cpp '#include "window/drawing/picture_surface.h"' fail
   window/drawing/card_painter.cpp '#include "window/input/focus_cursor.h"' fail
-  window/input/board_keys.cpp '#include "window/access/card_names.h"' fail
+  window/input/board_keys.cpp '#include "window/news/card_names.h"' fail
   window/input/board_press.cpp '#include "window/dialogs/frm_option.h"' fail
   window/access/board_access.cpp '#include "window/table/frm_main.h"' fail
   window/access/table_speech.cpp '#include "window/dialogs/frm_option.h"' fail
-  window/dialogs/frm_option.cpp '#include "window/access/card_names.h"' fail
+  window/dialogs/frm_option.cpp '#include "window/news/card_names.h"' fail
+  window/news/table_speech.h '#include "window/access/status_line.h"' fail
+  window/news/card_names.cpp '#include "window/input/board_keys.h"' fail
+  window/news/table_news.h '#include <QAccessible>' fail
+  window/news/table_speech.cpp '#include <QAccessibleInterface>' fail
+  window/news/table_news.cpp '#include <QtGui/QAccessibleEvent>' fail
+  window/news/turn_record.cpp '#include <qaccessible.h>' fail
   window/dialogs/frm_version.cpp '#include "window/input/board_press.h"' fail
   window/table/frm_main.cpp '#include "window/frm_main.h"' fail
   window/table/frm_main.cpp '#include "window/lookalike/fonts.h"' fail

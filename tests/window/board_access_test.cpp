@@ -10,7 +10,7 @@
 
 #include "tests/window/accessible_press.h"
 #include "tests/window/board_keys_fixture.h"
-#include "window/access/card_names.h"
+#include "window/news/card_names.h"
 
 namespace {
 

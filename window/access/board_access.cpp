@@ -10,11 +10,11 @@
 #include "game/prompts.h"
 #include "window/access/accessible_source.h"
 #include "window/access/board_accessible.h"
-#include "window/access/card_names.h"
 #include "window/access/pile_accessible.h"
-#include "window/access/table_speech.h"
 #include "window/input/click_source.h"
 #include "window/input/pile_keys.h"
+#include "window/news/card_names.h"
+#include "window/news/table_speech.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <array>
 
 #include "game/shown_cards.h"
-#include "window/access/turn_record.h"
 #include "window/input/board_keys.h"
 #include "window/input/board_press.h"
+#include "window/news/turn_record.h"
 
 class ClickSource;
 class PileKeys;

@@ -6,8 +6,8 @@
 #include <QWindow>
 
 #include "window/access/board_access.h"
-#include "window/access/card_names.h"
 #include "window/drawing/board_cells.h"
+#include "window/news/card_names.h"
 
 BoardAccessible::BoardAccessible(QWidget& board, BoardAccess& access)
     : QAccessibleWidget(&board, QAccessible::Table), access_(access) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/board_geometry.h"
-#include "window/access/card_names.h"
+#include "window/news/card_names.h"
 
 namespace {
 

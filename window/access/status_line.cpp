@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "window/access/accessible_source.h"
-#include "window/access/card_names.h"
+#include "window/news/card_names.h"
 
 namespace {
 
