@@ -45,8 +45,9 @@ rooms=(
   input 'drawing|look'
   news ''
   access 'news|input|drawing|look'
+  uia 'news'
   dialogs 'drawing|look'
-  table 'access|news|dialogs|input|drawing|look'
+  table 'access|uia|news|dialogs|input|drawing|look'
 )
 for ((i = 0; i < ${#rooms[@]}; i += 2)); do
   room=${rooms[i]} below=${rooms[i + 1]}

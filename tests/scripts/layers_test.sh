@@ -25,6 +25,9 @@ cases=(
   window/news/turn_record.cpp '#include "window/news/card_names.h"' pass
   window/news/table_speech.cpp '#include <QWindow>' pass
   window/table/frm_main.h '#include "window/news/table_speech.h"' pass
+  window/uia/uia_news.h '#include "window/news/table_news.h"' pass
+  window/uia/uia_news.cpp '#include "window/uia/uia_window_element.h"' pass
+  window/table/frm_main.h '#include "window/uia/uia_news.h"' pass
   window/input/focus_cursor.cpp '#include "window/look/window_colours.h"' pass
   window/dialogs/frm_version.cpp '#include "window/drawing/resource_picture.h"' pass
   window/drawing/card_painter.cpp '#include "window/look/window_colours.h"' pass
@@ -56,6 +59,10 @@ cases=(
   window/access/table_speech.cpp '#include "window/dialogs/frm_option.h"' fail
   window/dialogs/frm_option.cpp '#include "window/news/card_names.h"' fail
   window/news/table_speech.h '#include "window/access/status_line.h"' fail
+  window/news/table_speech.h '#include "window/uia/uia_news.h"' fail
+  window/uia/uia_news.cpp '#include "window/access/status_line.h"' fail
+  window/uia/uia_news.h '#include "window/input/board_keys.h"' fail
+  window/access/status_line.cpp '#include "window/uia/uia_calls.h"' fail
   window/news/card_names.cpp '#include "window/input/board_keys.h"' fail
   window/news/table_news.h '#include <QAccessible>' fail
   window/news/table_speech.cpp '#include <QAccessibleInterface>' fail

@@ -17,8 +17,8 @@
 #include "tests/window/uia_reading.h"
 #include "window/news/card_names.h"
 #include "window/news/table_news.h"
-#include "window/access/uia_calls.h"
-#include "window/access/uia_news.h"
+#include "window/uia/uia_calls.h"
+#include "window/uia/uia_news.h"
 
 namespace {
 

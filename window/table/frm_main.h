@@ -16,7 +16,7 @@
 #include "window/input/board_press.h"
 #include "window/news/table_speech.h"
 #ifdef Q_OS_WIN
-#include "window/access/uia_news.h"
+#include "window/uia/uia_news.h"
 #endif
 
 struct Module1;
