@@ -38,16 +38,17 @@ report "$(offending assets '"game/' | grep -v '"game/board_geometry\.h"' || true
   "the pictures take only the board's geometry"
 
 # The window's rooms, each with the rooms below it that it may take from; the table window on top
-# takes from them all, and no room takes from the tests.
+# takes from them all, and no room takes from the tests. The news takes from no room; the two
+# bridges that carry it (Qt's accessibility, UI Automation) take it, and neither takes the other.
 rooms=(
   look ''
   drawing 'look'
   input 'drawing|look'
   news ''
-  access 'news|input|drawing|look'
+  accessible 'news|input|drawing|look'
   uia 'news'
   dialogs 'drawing|look'
-  table 'access|uia|news|dialogs|input|drawing|look'
+  table 'accessible|uia|news|dialogs|input|drawing|look'
 )
 for ((i = 0; i < ${#rooms[@]}; i += 2)); do
   room=${rooms[i]} below=${rooms[i + 1]}

@@ -10,7 +10,7 @@
 
 #include "tests/window/board_keys_fixture.h"
 #include "tests/window/spoken_patterns.h"
-#include "window/access/status_line.h"
+#include "window/accessible/status_line.h"
 #include "window/news/card_names.h"
 #include "window/news/table_speech.h"
 

@@ -1,5 +1,5 @@
 // The board and the piles for keyboard players and for assistive technology.
-#include "window/access/board_access.h"
+#include "window/accessible/board_access.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -8,9 +8,9 @@
 
 #include "game/module1.h"
 #include "game/prompts.h"
-#include "window/access/accessible_source.h"
-#include "window/access/board_accessible.h"
-#include "window/access/pile_accessible.h"
+#include "window/accessible/accessible_source.h"
+#include "window/accessible/board_accessible.h"
+#include "window/accessible/pile_accessible.h"
 #include "window/input/click_source.h"
 #include "window/input/pile_keys.h"
 #include "window/news/card_names.h"

@@ -1,5 +1,5 @@
 // A pile of taken cards for assistive technology: its count in its name, its cards as a list.
-#include "window/access/pile_accessible.h"
+#include "window/accessible/pile_accessible.h"
 
 #include <QWidget>
 #include <QWindow>
