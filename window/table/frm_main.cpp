@@ -50,9 +50,9 @@ frm_Main::frm_Main(Module1& tables, Platform& platform)
 #ifdef Q_OS_WIN
   uia_news_ = std::make_unique<UiaNews>(*this, speech_->Source());
 #endif
-  access_ =
-      new BoardAccess(*this, view_.Shown(), *Pic_DispCards, {Pic_PutCards[0], Pic_PutCards[1]},
-                      board_press_, *Cmd_Ver, *Cmd_Restart, *speech_);
+  access_ = new BoardAccess(*this, view_.Shown(), *Pic_DispCards,
+                            {Pic_PutCards[0], Pic_PutCards[1]}, board_press_, *Cmd_Ver,
+                            *Cmd_Restart, *speech_, [this] { return game_.Game_Running(); });
   speech_->Join_Tab_Order(*Pic_DispCards);
 }
 
