@@ -56,7 +56,7 @@ cases=(
   window/input/board_keys.cpp '#include "window/news/card_names.h"' fail
   window/input/board_press.cpp '#include "window/dialogs/frm_option.h"' fail
   window/accessible/board_access.cpp '#include "window/table/frm_main.h"' fail
-  window/accessible/table_speech.cpp '#include "window/dialogs/frm_option.h"' fail
+  window/news/table_speech.cpp '#include "window/dialogs/frm_option.h"' fail
   window/dialogs/frm_option.cpp '#include "window/news/card_names.h"' fail
   window/news/table_speech.h '#include "window/accessible/status_line.h"' fail
   window/news/table_speech.h '#include "window/uia/uia_news.h"' fail
