@@ -37,6 +37,10 @@ class Game : public SettingsRules {
   // The quit button: asks, and ends the program on Yes.
   void Cmd_Quit_Click();
 
+  // Whether a game runs: the rules' own answer, which the window's keyboard and screen-reader
+  // side asks too.
+  bool Game_Running();
+
   // The settings dialog's clicks, handed over by the dialog.
   OptionValues Option_Load() override;
   void Opt_Commlevel_Click(std::int16_t Index) override;
@@ -58,7 +62,6 @@ class Game : public SettingsRules {
  private:
   void Start_Up();
 
-  bool Game_Running();
   // A pause, or a pump of events, inside a step of the game numbered Number: true when that
   // game still runs afterwards, so the step may go on; false when a handler run meanwhile
   // aborted it (a fresh deal), and perhaps started the next one, which the step leaves alone.

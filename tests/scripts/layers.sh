@@ -3,7 +3,7 @@
 # (settings/) include no Qt header and nothing of the windows; the rules take from platform/
 # only its interface, and the settings file takes nothing from the other folders. The pictures
 # (assets/) take from the other folders only the board's geometry. The window's rooms (window/*/)
-# take only from the rooms below them.
+# take only from the rooms below them, and the news (window/news/) uses no Qt accessibility.
 # Usage: layers.sh ROOT. Prints each include that breaks the direction and fails if there is one.
 set -euo pipefail
 root=$1
@@ -38,14 +38,17 @@ report "$(offending assets '"game/' | grep -v '"game/board_geometry\.h"' || true
   "the pictures take only the board's geometry"
 
 # The window's rooms, each with the rooms below it that it may take from; the table window on top
-# takes from them all, and no room takes from the tests.
+# takes from them all, and no room takes from the tests. The news takes from no room; the two
+# bridges that carry it (Qt's accessibility, UI Automation) take it, and neither takes the other.
 rooms=(
   look ''
   drawing 'look'
   input 'drawing|look'
-  access 'input|drawing|look'
+  news ''
+  accessible 'news|input|drawing|look'
+  uia 'news'
   dialogs 'drawing|look'
-  table 'access|dialogs|input|drawing|look'
+  table 'accessible|uia|news|dialogs|input|drawing|look'
 )
 for ((i = 0; i < ${#rooms[@]}; i += 2)); do
   room=${rooms[i]} below=${rooms[i + 1]}
@@ -54,5 +57,9 @@ for ((i = 0; i < ${#rooms[@]}; i += 2)); do
     "the window's $room room takes only from ${shown:-no other room}"
 done
 report "$(offending window '"tests/')" "the window reaches into the tests"
+# What is told stays apart from how it is told: the news uses none of Qt's accessibility, which
+# is the bridges' business.
+report "$(offending window/news '<(QtGui/)?(QAccessible|qaccessible)')" \
+  "Qt's accessibility in the news"
 
 exit "$found"

@@ -17,10 +17,17 @@ cases=(
   settings/ini_file.cpp '#include "settings/text_file.h"' pass
   window/table/frm_main.h '#include <QWidget>' pass
   window/table/frm_main.cpp '#include "game/game.h"' pass
-  window/table/frm_main.h '#include "window/access/board_access.h"' pass
+  window/table/frm_main.h '#include "window/accessible/board_access.h"' pass
   window/table/run_program.cpp '#include "window/look/japanese_ui_font.h"' pass
-  window/access/board_access.h '#include "window/input/board_keys.h"' pass
-  window/access/board_accessible.cpp '#include "window/drawing/board_cells.h"' pass
+  window/accessible/board_access.h '#include "window/input/board_keys.h"' pass
+  window/accessible/board_accessible.cpp '#include "window/drawing/board_cells.h"' pass
+  window/accessible/status_line.h '#include "window/news/table_news.h"' pass
+  window/news/turn_record.cpp '#include "window/news/card_names.h"' pass
+  window/news/table_speech.cpp '#include <QWindow>' pass
+  window/table/frm_main.h '#include "window/news/table_speech.h"' pass
+  window/uia/uia_news.h '#include "window/news/table_news.h"' pass
+  window/uia/uia_news.cpp '#include "window/uia/uia_window_element.h"' pass
+  window/table/frm_main.h '#include "window/uia/uia_news.h"' pass
   window/input/focus_cursor.cpp '#include "window/look/window_colours.h"' pass
   window/dialogs/frm_version.cpp '#include "window/drawing/resource_picture.h"' pass
   window/drawing/card_painter.cpp '#include "window/look/window_colours.h"' pass
@@ -46,11 +53,21 @@ cases=(
   window/look/push_button.cpp '#include "window/table/frm_main.h"' fail
   window/look/label_factory.cpp '#include "window/drawing/picture_surface.h"' fail
   window/drawing/card_painter.cpp '#include "window/input/focus_cursor.h"' fail
-  window/input/board_keys.cpp '#include "window/access/card_names.h"' fail
+  window/input/board_keys.cpp '#include "window/news/card_names.h"' fail
   window/input/board_press.cpp '#include "window/dialogs/frm_option.h"' fail
-  window/access/board_access.cpp '#include "window/table/frm_main.h"' fail
-  window/access/table_speech.cpp '#include "window/dialogs/frm_option.h"' fail
-  window/dialogs/frm_option.cpp '#include "window/access/card_names.h"' fail
+  window/accessible/board_access.cpp '#include "window/table/frm_main.h"' fail
+  window/news/table_speech.cpp '#include "window/dialogs/frm_option.h"' fail
+  window/dialogs/frm_option.cpp '#include "window/news/card_names.h"' fail
+  window/news/table_speech.h '#include "window/accessible/status_line.h"' fail
+  window/news/table_speech.h '#include "window/uia/uia_news.h"' fail
+  window/uia/uia_news.cpp '#include "window/accessible/status_line.h"' fail
+  window/uia/uia_news.h '#include "window/input/board_keys.h"' fail
+  window/accessible/status_line.cpp '#include "window/uia/uia_calls.h"' fail
+  window/news/card_names.cpp '#include "window/input/board_keys.h"' fail
+  window/news/table_news.h '#include <QAccessible>' fail
+  window/news/table_speech.cpp '#include <QAccessibleInterface>' fail
+  window/news/table_news.cpp '#include <QtGui/QAccessibleEvent>' fail
+  window/news/turn_record.cpp '#include <qaccessible.h>' fail
   window/dialogs/frm_version.cpp '#include "window/input/board_press.h"' fail
   window/table/frm_main.cpp '#include "window/frm_main.h"' fail
   window/table/frm_main.cpp '#include "window/lookalike/fonts.h"' fail

@@ -10,7 +10,9 @@
 
 #include "tests/window/accessible_press.h"
 #include "tests/window/board_keys_fixture.h"
-#include "window/access/card_names.h"
+#include "window/accessible/board_access.h"
+#include "window/news/card_names.h"
+#include "window/news/table_speech.h"
 
 namespace {
 
@@ -537,5 +539,61 @@ TEST_F(BoardAccessTest, PileKeysWalkItsCardsOneByOne) {
   EXPECT_EQ(pile->focusChild(), nullptr);
   EXPECT_FALSE(pile->child(3)->state().focused);
 }
+
+// Whether a game runs is the rules' answer, not what the start / abort button reads: on a table
+// whose button reads the other way, the board's focus follows the rules. A start from the
+// keyboard takes the focus to the board; back to waiting, a focus left on the board goes to the
+// button.
+struct RunningCase {
+  const char* name;
+  const char* caption;  // what the button reads
+  bool running;         // what the rules answer
+  bool clicked;         // the button clicked from the keyboard, else its caption set
+  bool on_board;        // the focus on the board before, else on the button
+  bool board_after;     // the focus on the board after
+};
+
+class StartFollowsTheRules : public testing::TestWithParam<RunningCase> {};
+
+TEST_P(StartFollowsTheRules, NotTheCaption) {
+  const RunningCase& c = GetParam();
+  ShownCards shown;
+  QWidget window;
+  auto* msg = new QLabel(&window);
+  auto* com_name = new QLabel(&window);
+  std::array<QLabel*, 2> points{new QLabel(&window), new QLabel(&window)};
+  std::array<QWidget*, 2> piles{new QWidget(&window), new QWidget(&window)};
+  auto* board = new QWidget(&window);
+  auto* last = new QPushButton(&window);
+  auto* start = new QPushButton(QString::fromUtf8(c.caption), &window);
+  BoardPress press(
+      *board, [](std::int16_t, std::int16_t, float, float) {}, [](std::int16_t, std::int16_t) {});
+  auto* speech = new TableSpeech(window, {*msg, *com_name, points, piles});
+  auto* access = new BoardAccess(window, shown, *board, piles, press, *last, *start, *speech,
+                                 [&c] { return c.running; });
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  (c.on_board ? static_cast<QWidget*>(board) : start)->setFocus();
+  ASSERT_EQ(window.focusWidget(), c.on_board ? board : static_cast<QWidget*>(start));
+  if (c.clicked) {
+    access->Start_Clicked();
+  } else {
+    access->Start_Caption_Set();
+  }
+  EXPECT_EQ(window.focusWidget(), c.board_after ? board : static_cast<QWidget*>(start));
+}
+
+constexpr char Abort_Caption[] = "ゲーム中止(&S)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StartFollowsTheRules,
+    testing::Values(
+        RunningCase{"StartedWhileTheButtonReadsAbort", Abort_Caption, false, true, false, true},
+        RunningCase{"ClickedWhileAGameRunsAndTheButtonReadsStart", Caption_Start, true, true, false,
+                    false},
+        RunningCase{"WaitingWhileTheButtonReadsAbort", Abort_Caption, false, false, true, false},
+        RunningCase{"RunningWhileTheButtonReadsStart", Caption_Start, true, false, true, true}),
+    [](const testing::TestParamInfo<RunningCase>& param) { return param.param.name; });
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 #include "game/board_geometry.h"
 #include "tests/window/main_window_fixture.h"
-#include "window/access/card_names.h"
+#include "window/news/card_names.h"
 #include "window/drawing/picture_surface.h"
 
 class BoardKeysTest : public MainWindowTest {

@@ -10,8 +10,9 @@
 
 #include "tests/window/board_keys_fixture.h"
 #include "tests/window/spoken_patterns.h"
-#include "window/access/card_names.h"
-#include "window/access/table_speech.h"
+#include "window/accessible/status_line.h"
+#include "window/news/card_names.h"
+#include "window/news/table_speech.h"
 
 namespace {
 
@@ -563,7 +564,8 @@ TEST_F(TableSpeechTest, NewsForTheTableWaitsUntilItHasTheFocus) {
   QLabel msg(&table), com_name(&table), point0(&table), point1(&table);
   QWidget pile0(&table), pile1(&table);
   const ShownCards shown;
-  TableSpeech speech(table, {shown, msg, com_name, {&point0, &point1}, {&pile0, &pile1}});
+  TableSpeech speech(table, {msg, com_name, {&point0, &point1}, {&pile0, &pile1}});
+  const StatusLine status(msg, shown, speech.Source());
   table.show();
   QWidget dialog(&table, Qt::Window);
   dialog.setWindowModality(Qt::ApplicationModal);

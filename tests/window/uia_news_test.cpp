@@ -15,10 +15,10 @@
 #include "tests/window/qt_uia_hook.h"
 #include "tests/window/spoken_patterns.h"
 #include "tests/window/uia_reading.h"
-#include "window/access/card_names.h"
-#include "window/access/table_news.h"
-#include "window/access/uia_calls.h"
-#include "window/access/uia_news.h"
+#include "window/news/card_names.h"
+#include "window/news/table_news.h"
+#include "window/uia/uia_calls.h"
+#include "window/uia/uia_news.h"
 
 namespace {
 

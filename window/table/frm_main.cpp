@@ -45,11 +45,14 @@ frm_Main::frm_Main(Module1& tables, Platform& platform)
   Build_Window();
   Connect_Events();
   speech_ = new TableSpeech(
-      *this,
-      {view_.Shown(), *Lbl_Msg, *Lbl_ComName, Lbl_Point, {Pic_PutCards[0], Pic_PutCards[1]}});
-  access_ =
-      new BoardAccess(*this, view_.Shown(), *Pic_DispCards, {Pic_PutCards[0], Pic_PutCards[1]},
-                      board_press_, *Cmd_Ver, *Cmd_Restart, *speech_);
+      *this, {*Lbl_Msg, *Lbl_ComName, Lbl_Point, {Pic_PutCards[0], Pic_PutCards[1]}});
+  status_line_ = std::make_unique<StatusLine>(*Lbl_Msg, view_.Shown(), speech_->Source());
+#ifdef Q_OS_WIN
+  uia_news_ = std::make_unique<UiaNews>(*this, speech_->Source());
+#endif
+  access_ = new BoardAccess(*this, view_.Shown(), *Pic_DispCards,
+                            {Pic_PutCards[0], Pic_PutCards[1]}, board_press_, *Cmd_Ver,
+                            *Cmd_Restart, *speech_, [this] { return game_.Game_Running(); });
   speech_->Join_Tab_Order(*Pic_DispCards);
 }
 

@@ -3,16 +3,21 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "game/game.h"
 #include "game/shown_view.h"
 #include "game/table_view.h"
-#include "window/access/board_access.h"
-#include "window/access/table_speech.h"
+#include "window/accessible/board_access.h"
+#include "window/accessible/status_line.h"
 #include "window/drawing/card_painter.h"
 #include "window/drawing/picture_surface.h"
 #include "window/input/board_press.h"
+#include "window/news/table_speech.h"
+#ifdef Q_OS_WIN
+#include "window/uia/uia_news.h"
+#endif
 
 struct Module1;
 class Platform;
@@ -107,4 +112,9 @@ class frm_Main : public QWidget, public TableView {
   BoardPress board_press_;
   TableSpeech* speech_ = nullptr;  // a child of the window
   BoardAccess* access_ = nullptr;  // a child of the window
+  // The bridges that carry the news to the screen readers: to AT-SPI, and to UI Automation.
+  std::unique_ptr<StatusLine> status_line_;
+#ifdef Q_OS_WIN
+  std::unique_ptr<UiaNews> uia_news_;
+#endif
 };

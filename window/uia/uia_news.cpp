@@ -1,9 +1,9 @@
 // The bridge that carries the table's news to UI Automation screen readers on Windows (Narrator,
 // NVDA, JAWS): each piece raised as a notification on the table window's element.
-#include "window/access/uia_news.h"
+#include "window/uia/uia_news.h"
 
-#include "window/access/uia_calls.h"
-#include "window/access/uia_window_element.h"
+#include "window/uia/uia_calls.h"
+#include "window/uia/uia_window_element.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The board and the piles for keyboard players and for assistive technology.
-#include "window/access/board_access.h"
+#include "window/accessible/board_access.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -8,13 +8,13 @@
 
 #include "game/module1.h"
 #include "game/prompts.h"
-#include "window/access/accessible_source.h"
-#include "window/access/board_accessible.h"
-#include "window/access/card_names.h"
-#include "window/access/pile_accessible.h"
-#include "window/access/pile_keys.h"
-#include "window/access/table_speech.h"
+#include "window/accessible/accessible_source.h"
+#include "window/accessible/board_accessible.h"
+#include "window/accessible/pile_accessible.h"
 #include "window/input/click_source.h"
+#include "window/input/pile_keys.h"
+#include "window/news/card_names.h"
+#include "window/news/table_speech.h"
 
 namespace {
 
@@ -36,13 +36,15 @@ void Announce(QAccessibleInterface* iface, QAccessible::Event type) {
 
 BoardAccess::BoardAccess(QWidget& window, ShownCards& shown, QWidget& board,
                          std::array<QWidget*, 2> piles, BoardPress& press, QWidget& last_button,
-                         QAbstractButton& start, TableSpeech& speech)
+                         QAbstractButton& start, TableSpeech& speech,
+                         std::function<bool()> game_running)
     : QObject(&window),
       board_(board),
       piles_(piles),
       press_(press),
       start_(start),
       speech_(speech),
+      game_running_(std::move(game_running)),
       shown_(shown),
       start_clicks_(new ClickSource(start)) {
   new AccessibleSource(board_, [this](QWidget& widget) -> QAccessibleInterface* {
@@ -80,12 +82,12 @@ void BoardAccess::Press_From_Assistive(int index) {
 
 void BoardAccess::Start_Clicked() {
   const bool by_mouse = start_clicks_->Take_By_Mouse();
-  if (by_mouse || start_.text() != QString::fromUtf8(Caption_Start)) return;
+  if (by_mouse || game_running_()) return;
   keys_->Take_Focus_For_Start();
 }
 
 void BoardAccess::Start_Caption_Set() {
-  if (start_.text() != QString::fromUtf8(Caption_Start)) return;
+  if (game_running_()) return;
   QWidget* focus = board_.window()->focusWidget();
   if (focus == &board_ || focus == board_.window() || focus == nullptr) {
     start_.setFocus(Qt::OtherFocusReason);

@@ -1,7 +1,7 @@
 // The computer's last turn as the table showed it, to be told again on the player's asking.
-#include "window/access/turn_record.h"
+#include "window/news/turn_record.h"
 
-#include "window/access/card_names.h"
+#include "window/news/card_names.h"
 
 namespace {
 

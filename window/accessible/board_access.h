@@ -3,11 +3,12 @@
 
 #include <QObject>
 #include <array>
+#include <functional>
 
 #include "game/shown_cards.h"
-#include "window/access/turn_record.h"
 #include "window/input/board_keys.h"
 #include "window/input/board_press.h"
+#include "window/news/turn_record.h"
 
 class ClickSource;
 class PileKeys;
@@ -23,10 +24,11 @@ class TableSpeech;
 // short form, and R on the board tells its last turn again.
 class BoardAccess : public QObject {
  public:
-  // The board joins the tab order after last_button; start is the start / abort button. window
-  // owns this object.
+  // The board joins the tab order after last_button; start is the start / abort button, and
+  // game_running the rules' answer whether a game runs. window owns this object.
   BoardAccess(QWidget& window, ShownCards& shown, QWidget& board, std::array<QWidget*, 2> piles,
-              BoardPress& press, QWidget& last_button, QAbstractButton& start, TableSpeech& speech);
+              BoardPress& press, QWidget& last_button, QAbstractButton& start, TableSpeech& speech,
+              std::function<bool()> game_running);
 
   ShownCards& Shown() { return shown_; }
   const ShownCards& Shown() const { return shown_; }
@@ -48,6 +50,7 @@ class BoardAccess : public QObject {
   // After the rules set the start / abort button's caption: back to waiting for a game (after an
   // abort or a game's end), a focus left on the board goes to that button, and the prompt is
   // spoken once the table window has the focus again, after what the screen reader says of it.
+  // Whether a game runs is the rules' answer, never read from the caption here.
   void Start_Caption_Set();
 
  private:
@@ -64,6 +67,7 @@ class BoardAccess : public QObject {
   BoardPress& press_;
   QAbstractButton& start_;
   TableSpeech& speech_;
+  std::function<bool()> game_running_;
   ShownCards& shown_;                     // the window's record
   BoardKeys* keys_ = nullptr;             // a child of this object
   std::array<PileKeys*, 2> pile_keys_{};  // children of the piles

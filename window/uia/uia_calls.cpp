@@ -1,6 +1,6 @@
 // The UI Automation functions that the table's news is raised through on Windows, looked up at
 // run time, and the seam where a test puts stand-ins in their place.
-#include "window/access/uia_calls.h"
+#include "window/uia/uia_calls.h"
 
 namespace {
 

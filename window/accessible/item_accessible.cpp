@@ -1,5 +1,5 @@
 // The accessible side of an item that a widget draws: its window and parent are the widget's.
-#include "window/access/item_accessible.h"
+#include "window/accessible/item_accessible.h"
 
 #include <QWindow>
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "game/shown_cards.h"
-#include "window/access/item_accessible.h"
+#include "window/accessible/item_accessible.h"
 
 class BoardAccess;
 

@@ -2,7 +2,7 @@
 // changes, and what the board tells) carried to the screen readers, some of it held until the
 // right window has the focus, and the scores and piles named for whose they are and reachable
 // with Tab.
-#include "window/access/table_speech.h"
+#include "window/news/table_speech.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -24,10 +24,7 @@ constexpr char Look_Keys[] = " スペースかEnterでも";
 }  // namespace
 
 TableSpeech::TableSpeech(QWidget& window, Elements elements)
-    : QObject(&window), elements_(elements), status_(elements.msg, elements.shown, news_) {
-#ifdef Q_OS_WIN
-  uia_ = std::make_unique<UiaNews>(window, news_);
-#endif
+    : QObject(&window), elements_(elements) {
   Name_Scores();
   connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { Focus_Window_Changed(); });
 }

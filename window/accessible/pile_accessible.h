@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/shown_cards.h"
-#include "window/access/item_accessible.h"
+#include "window/accessible/item_accessible.h"
 
 // Pile target's interface: "あなたの取り札 2枚", "COM-LV3 の取り札 4枚", and one list item per
 // card, in pile order; the focus child is the card the pile's keys stand on.

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "window/access/table_news.h"
+#include "window/news/table_news.h"
 
 class UiaWindowElement;
 

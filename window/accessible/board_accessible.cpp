@@ -1,13 +1,13 @@
 // The board for assistive technology: a table of 52 cells, each named by what it shows and
 // where it lies, each pressable.
-#include "window/access/board_accessible.h"
+#include "window/accessible/board_accessible.h"
 
 #include <QWidget>
 #include <QWindow>
 
-#include "window/access/board_access.h"
-#include "window/access/card_names.h"
+#include "window/accessible/board_access.h"
 #include "window/drawing/board_cells.h"
+#include "window/news/card_names.h"
 
 BoardAccessible::BoardAccessible(QWidget& board, BoardAccess& access)
     : QAccessibleWidget(&board, QAccessible::Table), access_(access) {

@@ -1,19 +1,13 @@
 // What the table says to assistive technology beyond the board: the table's news (the prompt as it
-// changes, and what the board tells) carried to the screen readers, and the scores and piles
-// named for whose they are and reachable with Tab.
+// changes, and what the board tells) told to the bridges that carry it to the screen readers, and
+// the scores and piles named for whose they are and reachable with Tab.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <array>
-#include <memory>
 
-#include "game/shown_cards.h"
-#include "window/access/status_line.h"
-#include "window/access/table_news.h"
-#ifdef Q_OS_WIN
-#include "window/access/uia_news.h"
-#endif
+#include "window/news/table_news.h"
 
 class QLabel;
 class QWidget;
@@ -21,7 +15,6 @@ class QWidget;
 class TableSpeech : public QObject {
  public:
   struct Elements {
-    const ShownCards& shown;  // the window's record of what the table shows
     QLabel& msg;
     QLabel& com_name;
     std::array<QLabel*, 2> points;
@@ -30,6 +23,9 @@ class TableSpeech : public QObject {
   // window owns this object.
   TableSpeech(QWidget& window, Elements elements);
 
+  // The one source of the news, which each platform's bridge carries: the table window sets the
+  // bridges up before any news is told.
+  TableNews& Source() { return news_; }
   // Tells a piece of news to every platform's bridge: spoken now, after what is being spoken.
   void Tell(const News& news) { news_.Tell(news); }
   // Tells news once a window other than the table takes the focus (the question that follows),
@@ -57,11 +53,7 @@ class TableSpeech : public QObject {
   void Focus_Window_Changed();
 
   Elements elements_;
-  TableNews news_;     // before the bridges, which it calls
-  StatusLine status_;  // the bridge to AT-SPI
-#ifdef Q_OS_WIN
-  std::unique_ptr<UiaNews> uia_;  // the bridge to UI Automation
-#endif
+  TableNews news_;
   News held_{News::Kind::Prompt, {}};
   bool held_for_table_ = false;
   bool held_prompt_ = false;

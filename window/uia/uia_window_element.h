@@ -2,7 +2,7 @@
 // news on it.
 #pragma once
 
-#include "window/access/uia_calls.h"
+#include "window/uia/uia_calls.h"
 
 // Qt serves the window's elements through providers that it keeps to itself, so the news is raised
 // through this one: it is hosted by the window (its host provider is the window's), so UI

@@ -1,5 +1,5 @@
 // The spoken names of cards, of what a cell shows and of a cell's place on the board.
-#include "window/access/card_names.h"
+#include "window/news/card_names.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // A pile walked by keyboard: the arrow keys move from card to card while the pile has the focus.
-#include "window/access/pile_keys.h"
+#include "window/input/pile_keys.h"
 
 #include <QEvent>
 #include <QKeyEvent>

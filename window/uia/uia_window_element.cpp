@@ -1,6 +1,6 @@
 // The table window's element as a UI Automation provider of its own, for raising the table's
 // news on it.
-#include "window/access/uia_window_element.h"
+#include "window/uia/uia_window_element.h"
 
 UiaWindowElement::UiaWindowElement(HWND window) : window_(window) {}
 

@@ -1,5 +1,5 @@
 // Gives a widget of our own an accessible interface of our own, through Qt's factory hook.
-#include "window/access/accessible_source.h"
+#include "window/accessible/accessible_source.h"
 
 #include <QAccessible>
 #include <QWidget>

@@ -1,12 +1,12 @@
 // A pile of taken cards for assistive technology: its count in its name, its cards as a list.
-#include "window/access/pile_accessible.h"
+#include "window/accessible/pile_accessible.h"
 
 #include <QWidget>
 #include <QWindow>
 #include <string>
 
 #include "game/board_geometry.h"
-#include "window/access/card_names.h"
+#include "window/news/card_names.h"
 
 namespace {
 

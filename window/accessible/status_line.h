@@ -7,8 +7,8 @@
 #include <deque>
 
 #include "game/shown_cards.h"
-#include "window/access/item_accessible.h"
-#include "window/access/table_news.h"
+#include "window/accessible/item_accessible.h"
+#include "window/news/table_news.h"
 
 class QLabel;
 

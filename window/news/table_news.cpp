@@ -1,6 +1,6 @@
 // The table's news for assistive technology: told once by the window, carried by each platform's
 // bridge to its screen readers.
-#include "window/access/table_news.h"
+#include "window/news/table_news.h"
 
 void TableNews::Tell(const News& news) const {
   if (news.text.isEmpty()) return;

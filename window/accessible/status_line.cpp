@@ -1,11 +1,11 @@
 // The prompt line for assistive technology: a status bar whose changes, and the table's other
 // news, are spoken as they happen (the bridge to AT-SPI screen readers).
-#include "window/access/status_line.h"
+#include "window/accessible/status_line.h"
 
 #include <QLabel>
 
-#include "window/access/accessible_source.h"
-#include "window/access/card_names.h"
+#include "window/accessible/accessible_source.h"
+#include "window/news/card_names.h"
 
 namespace {
 
