@@ -124,10 +124,7 @@ TEST_F(PlaceKeysTest, PlaceThenSpacePressesThatCell) {
   const auto [a, b] = Two_Face_Down(false);
   for (QPoint cell : {a, b}) {
     Key(Qt::Key_G);
-    if (cell.x() == 1) Key(Qt::Key_0);
-    if (cell.x() >= 10) Key(Qt::Key_1);
-    Key(static_cast<Qt::Key>(Qt::Key_0 + cell.x() % 10));
-    Key(static_cast<Qt::Key>(Qt::Key_0 + cell.y()));
+    for (Qt::Key key : Place_Keys(cell)) Key(key);
     ASSERT_EQ(Cursor(), cell);
     Key(Qt::Key_Space);
   }
