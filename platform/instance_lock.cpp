@@ -11,13 +11,13 @@
 #include <shlobj.h>
 #else
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
+
+#include "platform/users_home.h"
 #endif
 
 namespace {
@@ -130,19 +130,6 @@ namespace {
 
 bool Same_File(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// The home of the effective user in the user database; empty when it has none.
-QString Users_Home() {
-  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-  std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
-  struct passwd entry {};
-  struct passwd* found = nullptr;
-  if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
-      found == nullptr || found->pw_dir == nullptr || found->pw_dir[0] != '/') {
-    return QString();
-  }
-  return QFile::decodeName(found->pw_dir);
 }
 
 }  // namespace

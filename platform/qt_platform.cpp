@@ -18,6 +18,9 @@
 
 #include "platform/event_wait.h"
 #include "platform/question_box.h"
+#ifndef Q_OS_WIN
+#include "platform/users_home.h"
+#endif
 
 namespace {
 
@@ -101,6 +104,13 @@ QString QtPlatform::Settings_Location() {
   constexpr auto location = QStandardPaths::AppDataLocation;
 #else
   constexpr auto location = QStandardPaths::AppConfigLocation;
+  // Qt takes the home from HOME alone, and without it from "/", where no Save can go (env -i, a
+  // service): the home is then the user database's, where the single-instance lock lives too.
+  if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
+    const QString home = Users_Home();
+    if (home.isEmpty()) return QString();
+    return QDir(home).filePath(QStringLiteral(".config/") + QCoreApplication::applicationName());
+  }
 #endif
   return QDir::toNativeSeparators(QStandardPaths::writableLocation(location));
 }

@@ -25,6 +25,8 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "tests/support/other_user.h"
 #endif
 
 namespace {
@@ -376,9 +378,11 @@ TEST_P(ForeignFileTest, FileThePlayerDoesNotOwnIsNoLock) {
     Write_File(target, "the player's own file\n");
     ASSERT_TRUE(QFile::link(target, lock.File_Name()));
   } else {
-    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
-    Write_File(lock.File_Name(), "garbage\n");
-    ASSERT_EQ(chown(QFile::encodeName(lock.File_Name()).constData(), 65534, 65534), 0);
+    if (!OtherUser::Available()) {
+      GTEST_SKIP() << "another user's file needs root or a second user (PAIRMIND_OTHER_USER)";
+    }
+    ASSERT_TRUE(
+        OtherUser::Make_File(QFile::encodeName(lock.File_Name()).toStdString(), "garbage\n"));
   }
   if (GetParam().folder_read_only) {
     ASSERT_TRUE(QFile::setPermissions(place, QFileDevice::ReadOwner | QFileDevice::ExeOwner));

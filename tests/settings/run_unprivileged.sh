@@ -22,7 +22,12 @@ case $program in
     wine=
     ;;
 esac
-copy=$(mktemp -d)
+if [ "$(id -u)" -eq 0 ]; then
+  # Root's own temporary folder may be closed to nobody.
+  copy=$(mktemp -d -p /tmp)
+else
+  copy=$(mktemp -d)
+fi
 trap 'chmod -R u+w "$copy"; rm -rf "$copy"' EXIT
 bin=$copy/bin
 mkdir "$bin" "$copy/home"

@@ -35,6 +35,8 @@ constexpr const char* Level_Texts[] = {nullptr,
                                        "Level 5-記憶力　99%"};
 constexpr const char* Side_Texts[] = {"先攻", "後攻"};
 constexpr char Saved_Text[] = "設定を保存しました レベル";
+// A Save whose file write failed: the values hold for this run only.
+constexpr char Not_Saved_Text[] = "設定を保存できませんでした";
 
 constexpr int Client_Width = 219;
 constexpr int Client_Height = 296;
@@ -210,7 +212,7 @@ void frm_Option::Opt_Sente_Click(int Index) {
 }
 
 void frm_Option::Cmd_Save_Click() {
-  rules_.Cmd_Save_Click(Txt_PlayerName->text().toStdString());
+  saved_ = rules_.Cmd_Save_Click(Txt_PlayerName->text().toStdString());
   done(QDialog::Accepted);
 }
 
@@ -222,6 +224,7 @@ void frm_Option::Cmd_Cancel_Click() {
 void frm_Option::reject() {}
 
 QString frm_Option::Saved_Settings() const {
+  if (!saved_) return QString::fromUtf8(Not_Saved_Text);
   const int side = sides_->checkedId();
   return QString::fromUtf8(Saved_Text) + QString::number(levels_->checkedId()) + QLatin1Char(' ') +
          QString::fromUtf8(Side_Texts[side == 1 ? 1 : 0]);

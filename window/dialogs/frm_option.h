@@ -26,7 +26,8 @@ class frm_Option : public QDialog {
   // Esc and a close request from the window system do nothing: only Save and Cancel close.
   void reject() override;
 
-  // What a screen reader says once Save has closed the dialog: "設定を保存しました レベル4 後攻".
+  // What a screen reader says once Save has closed the dialog: "設定を保存しました レベル4 後攻",
+  // or, when the settings file did not take them, "設定を保存できませんでした".
   QString Saved_Settings() const;
 
  protected:
@@ -59,4 +60,5 @@ class frm_Option : public QDialog {
   QButtonGroup* sides_ = nullptr;
   // Between a click's press and its release, when the selection Qt makes belongs to the click.
   bool clicking_ = false;
+  bool saved_ = false;  // Save wrote both values to the settings file
 };
