@@ -196,6 +196,15 @@ TEST_P(LeftFileTest, AnyFileThatNobodyHoldsIsTakenOver) {
   }
   if (c.own_permissions) {
     ASSERT_TRUE(QFile::setPermissions(lock.File_Name(), c.permissions));
+    // A file the system keeps from the owner's reading or writing is the case; one that still
+    // opens for both would pass without the program's mending (root, and root under Wine with
+    // the read-only attribute): the case then runs as an ordinary user instead
+    // (platform_lock_unprivileged).
+    const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QFile file(lock.File_Name());
+    if ((QFileInfo(file).permissions() & own) != own && file.open(QIODevice::ReadWrite)) {
+      GTEST_SKIP() << "this user opens a file whatever its permissions";
+    }
   }
   EXPECT_FALSE(lock.Held_Elsewhere());
   EXPECT_EQ(Probe_Once(), "previous");
