@@ -356,6 +356,59 @@ TEST(LockFolderTest, SameInEveryEnvironment) {
 #endif
 
 #ifndef _WIN32
+// The lock's folder and file, made under any umask, are the player's to write: under 0277 a
+// plain mkdir leaves a folder that can never hold the lock, not even once the umask is 022
+// again. Under an ordinary umask they keep the modes it gives.
+struct UmaskCase {
+  const char* name;
+  mode_t umask;
+  mode_t folder_mode;  // of each folder made, ".config" and ".config/pairmind"
+  mode_t file_mode;
+};
+
+void PrintTo(const UmaskCase& c, std::ostream* out) { *out << c.name; }
+
+class InstanceLockUmaskTest : public InstanceLockTest,
+                              public testing::WithParamInterface<UmaskCase> {};
+
+mode_t Mode_Of(const QString& path) {
+  struct stat status {};
+  return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+TEST_P(InstanceLockUmaskTest, FolderAndFileMadeAreThePlayersToWrite) {
+  const UmaskCase& c = GetParam();
+  const QString home = folder.filePath(QStringLiteral("home"));
+  ASSERT_TRUE(QDir().mkpath(home));
+  const QString place = Lock_Folder_In(home);
+  {
+    const mode_t saved = umask(c.umask);
+    InstanceLock lock(place);
+    const bool held = lock.Held_Elsewhere();
+    // The probe's start, with the same umask, is refused.
+    const std::string other = Probe_Once(place);
+    umask(saved);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(Mode_Of(QDir(home).filePath(QStringLiteral(".config"))), c.folder_mode);
+    EXPECT_EQ(Mode_Of(place), c.folder_mode);
+    EXPECT_EQ(Mode_Of(lock.File_Name()), c.file_mode);
+    EXPECT_EQ(other, "previous") << "the program runs without a lock";
+  }
+  // Later starts, with the umask back to what it was, still find a place for the lock.
+  auto next = Start_Probe(true, place);
+  EXPECT_EQ(Answer_Of(*next), "first");
+  EXPECT_EQ(Probe_Once(place), "previous");
+  next->closeWriteChannel();
+  EXPECT_TRUE(next->waitForFinished());
+}
+
+INSTANTIATE_TEST_SUITE_P(Umasks, InstanceLockUmaskTest,
+                         testing::Values(UmaskCase{"Umask022", 022, 0755, 0644},
+                                         UmaskCase{"Umask002", 002, 0775, 0644},
+                                         UmaskCase{"Umask077", 077, 0700, 0600},
+                                         UmaskCase{"Umask0277", 0277, 0700, 0600}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 // A file at the lock's place that is not a plain file of the player's is no lock: another user
 // could have put it there, or a link to one of the player's files.
 struct ForeignFileCase {
