@@ -92,6 +92,18 @@ TEST_F(InstanceLockTest, HolderKeepsItsLockForItsWholeLife) {
   EXPECT_EQ(Probe_Once(), "previous");
 }
 
+TEST_F(InstanceLockTest, LockIsFreedWhenItsObjectGoes) {
+  QString lock_file;
+  {
+    InstanceLock lock(folder.path());
+    ASSERT_FALSE(lock.Held_Elsewhere());
+    lock_file = lock.File_Name();
+    ASSERT_EQ(Probe_Once(), "previous");
+  }
+  EXPECT_FALSE(QFileInfo::exists(lock_file)) << "the lock's file outlived its object";
+  EXPECT_EQ(Probe_Once(), "first") << "the lock outlived its object";
+}
+
 // The file a copy of the program leaves when it is killed, as QLockFile writes it, but naming
 // process number pid and program name program: what a crashed copy left when a later process
 // (after a restart, when numbers are handed out again) has its number.
@@ -230,10 +242,12 @@ void PrintTo(const RaceCase& c, std::ostream* out) { *out << c.name; }
 
 class InstanceLockStoppedTest : public InstanceLockTest {
  protected:
-  // Starts the probe, holding, stopped at its first flock() until a line is written to it.
-  void Start_Stopped_Probe(QProcess& probe) {
+  // Starts the probe, holding, stopped at its first flock(), or at the stops named (see
+  // flock_gate.cpp), until a line is written to it.
+  void Start_Stopped_Probe(QProcess& probe, const char* stops = nullptr) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FLOCK_GATE));
+    if (stops != nullptr) environment.insert(QStringLiteral("PAIRMIND_GATE"), stops);
     // In the sanitized build the gate comes before the sanitizer's run time, which is fine here.
     const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
@@ -296,6 +310,95 @@ TEST_F(InstanceLockStoppedTest, StartThatOpenedTheFileOfAHolderThatEndedIsRefuse
     probe->closeWriteChannel();
     EXPECT_TRUE(probe->waitForFinished());
   }
+}
+
+// A holder stopped while it gives its lock up, before it removes the file: the lock is still
+// its own, so a start meanwhile is refused, and after it has gone one start runs at a time.
+TEST_F(InstanceLockStoppedTest, StartWhileTheHolderRemovesItsFileIsRefused) {
+  QProcess holder;
+  Start_Stopped_Probe(holder, "unlink:1");
+  ASSERT_EQ(Answer_Of(holder), "first");
+  holder.write("end\n");
+  ASSERT_EQ(Answer_Of(holder), "unlink");
+  auto meanwhile = Start_Probe(true);
+  const std::string meanwhile_answer = Answer_Of(*meanwhile);
+  EXPECT_EQ(meanwhile_answer, "previous") << "a start took the lock that its holder still had";
+  holder.write("\n");
+  ASSERT_TRUE(holder.waitForFinished());
+  auto after = Start_Probe(true);
+  const std::string after_answer = Answer_Of(*after);
+  const std::multiset<std::string> answers{meanwhile_answer, after_answer, Probe_Once()};
+  EXPECT_EQ(answers, (std::multiset<std::string>{"first", "previous", "previous"}))
+      << "two copies run at once";
+  for (QProcess* probe : {meanwhile.get(), after.get()}) {
+    probe->closeWriteChannel();
+    EXPECT_TRUE(probe->waitForFinished());
+  }
+}
+
+class InstanceLockLinkTest : public InstanceLockStoppedTest {
+ protected:
+  void SetUp() override {
+    Write_File(target, "the player's own file\n");
+    ASSERT_TRUE(QFile::link(target, InstanceLock(folder.path()).File_Name()));
+  }
+  // Once both starts have answered: one of them runs, and runs alone; the link's file is kept.
+  void Expect_One_Runs(const std::string& early, const std::string& late) {
+    EXPECT_EQ((std::multiset<std::string>{early, late}),
+              (std::multiset<std::string>{"first", "previous"}))
+        << "early: " << early << ", late: " << late;
+    EXPECT_EQ(Probe_Once(), "previous") << "the copy that runs holds no lock";
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the player's own file\n"));
+  }
+  void End(std::initializer_list<QProcess*> probes) {
+    for (QProcess* probe : probes) {
+      probe->closeWriteChannel();
+      EXPECT_TRUE(probe->waitForFinished());
+    }
+  }
+
+  const QString target = folder.filePath(QStringLiteral("target"));
+};
+
+// An early start stopped as it clears a link from the lock's place, having looked at it and not
+// yet removed it; a late start meanwhile must not clear the place too (and so make a lock that
+// the early one then removes): it waits for the early one, or is refused.
+TEST_F(InstanceLockLinkTest, StartWhileAnotherClearsThePlaceWaitsForIt) {
+  QProcess early;
+  Start_Stopped_Probe(early, "unlink:1");
+  ASSERT_EQ(Answer_Of(early), "unlink");
+  QProcess late;
+  Start_Stopped_Probe(late, "blocked");
+  // "blocked" once the late start waits for the early one; else its answer.
+  const std::string late_said = Answer_Of(late);
+  early.write("\n");
+  const std::string early_answer = Answer_Of(early);
+  Expect_One_Runs(early_answer, late_said == "blocked" ? Answer_Of(late) : late_said);
+  End({&early, &late});
+}
+
+// An early start stopped once it has cleared the place and before it opens the lock anew; a late
+// start that came to clear the place too finds it empty: it tries again, and one of the two runs,
+// never one without the lock.
+TEST_F(InstanceLockLinkTest, StartThatFindsThePlaceClearedTriesAgain) {
+  QProcess late;
+  Start_Stopped_Probe(late, "flock:1,open:2");
+  ASSERT_EQ(Answer_Of(late), "flock");
+  QProcess early;
+  Start_Stopped_Probe(early, "open:2");
+  ASSERT_EQ(Answer_Of(early), "open");
+  late.write("\n");
+  // "open" as the late start tries again; else its answer.
+  const std::string late_said = Answer_Of(late);
+  early.write("\n");
+  const std::string early_answer = Answer_Of(early);
+  late.write("\n");
+  const std::string late_answer = late_said == "open" ? Answer_Of(late) : late_said;
+  Expect_One_Runs(early_answer, late_answer);
+  EXPECT_EQ(late_answer, "previous") << "the late start ran without the lock";
+  End({&early, &late});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InstanceLockRaceTest,
