@@ -1,7 +1,8 @@
 // The single-instance test: a second copy is refused while the first runs, also in another
 // process; a copy killed without cleaning up does not keep the next one out, whatever process
-// now has its number; the lock's place is the player's own, and a place that cannot hold it
-// does not keep the program from starting.
+// now has its number; starts stopped between any two steps of taking or giving up the lock never
+// run two at once; the lock's place is the player's own, made so under any umask, and a place
+// that cannot hold it does not keep the program from starting.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
