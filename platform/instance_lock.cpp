@@ -20,6 +20,9 @@
 #include "platform/users_home.h"
 #endif
 
+#include "settings/own_folders.h"
+#include "settings/utf8_path.h"
+
 namespace {
 
 // A place whose file keeps changing under a start (other starts, or someone else, removing and
@@ -43,8 +46,9 @@ bool InstanceLock::Held_Elsewhere() {
 #endif
   // A player without a home runs without a lock.
   if (folder_.isEmpty()) return false;
-  // A folder that cannot be made shows when the file cannot be opened.
-  QDir().mkpath(folder_);
+  // A folder that cannot be made shows when the file cannot be opened. One made here is the
+  // owner's to write whatever the umask, or no start could ever make the lock in it.
+  Make_Own_Folders(Utf8_Path(folder_.toStdString()));
   for (int attempt = 0; attempt < Max_Tries; ++attempt) {
     switch (Try_Once()) {
       case Outcome::Taken:
@@ -154,6 +158,9 @@ InstanceLock::Outcome InstanceLock::Try_Once() {
     close(fd);
     return Clear_Place();
   }
+  // Made under a umask like 0277, the file would keep the next start from opening it.
+  constexpr mode_t own = S_IRUSR | S_IWUSR;
+  if ((opened.st_mode & own) != own) fchmod(fd, (opened.st_mode & 07777) | own);
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     close(fd);

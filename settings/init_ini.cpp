@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "settings/ini_file.h"
+#include "settings/own_folders.h"
 #include "settings/settings_keys.h"
 #include "settings/text_file.h"
 #include "settings/utf8_path.h"
@@ -64,8 +65,7 @@ std::string Init_Ini(const std::string& folder,
     return path;
   }
 
-  std::error_code ignored;
-  std::filesystem::create_directories(Utf8_Path(user_folder), ignored);
+  Make_Own_Folders(Utf8_Path(user_folder));
   Write_First_Run(user_path);
   return user_path;
 }
