@@ -140,6 +140,9 @@ class RecordingRules : public SettingsRules {
     clicks.push_back("side " + std::to_string(Index));
   }
   void Cmd_Save_Click(const std::string&) override {}
+  void Cmd_Save_Language(const std::string& Setting) override {
+    clicks.push_back("language " + Setting);
+  }
   void Cmd_Cancel_Click() override {}
 };
 

@@ -91,8 +91,8 @@ TEST_F(OptionDialogTest, EveryControlHasItsPlaceTextAndFont) {
   frm_Option dialog(game, &owner);
   const QWidget& client = Child<QWidget>(dialog, "client");
   EXPECT_EQ(client.geometry(), QRect(1, 1, 219, 296));
-  EXPECT_EQ(dialog.minimumSize(), QSize(221, 298));
-  EXPECT_EQ(dialog.maximumSize(), QSize(221, 298));
+  EXPECT_EQ(dialog.minimumSize(), QSize(221, 378));
+  EXPECT_EQ(dialog.maximumSize(), QSize(221, 378));
   EXPECT_EQ(QFontInfo(dialog.font()).family(), QStringLiteral("IPAPGothic"));
   for (const ControlCase& c : Option_Controls) {
     SCOPED_TRACE(c.name);
