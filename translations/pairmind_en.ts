@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>覚えたら、画面をクリックしてね</source>
-        <translation>Remember them, then click the board</translation>
+        <translation>Got them? Click the board.</translation>
     </message>
     <message>
         <source>の番です</source>
@@ -188,8 +188,8 @@
     </message>
     <message>
         <source>このプログラムは MIT ライセンスのフリーソフトウェアです。</source>
-        <extracomment>333 x 9 pixels, in a 9-pixel face.</extracomment>
-        <translation>This program is free software under the MIT licence.</translation>
+        <extracomment>333 x 9 pixels, in a 9-pixel face that has no room below the line: no g, j, p, q or y.</extracomment>
+        <translation>Free software under the MIT licence.</translation>
     </message>
     <message>
         <source>Pairmind bug tracker</source>

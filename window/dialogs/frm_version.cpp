@@ -25,7 +25,7 @@ constexpr char Label7_Text[] = "Ver 1.01";
 //: 217 x 13 pixels.
 constexpr char Label3_Text[] =
     QT_TRANSLATE_NOOP("frm_Version", "Copyright (C) 2026 Pairmind project");
-//: 333 x 9 pixels, in a 9-pixel face.
+//: 333 x 9 pixels, in a 9-pixel face that has no room below the line: no g, j, p, q or y.
 constexpr char Label4_Text[] =
     QT_TRANSLATE_NOOP("frm_Version", "このプログラムは MIT ライセンスのフリーソフトウェアです。");
 constexpr char Label5_Text[] = "Pairmind";
