@@ -15,6 +15,7 @@ cd "$root"
 cp translations/pairmind_en.ts "$work/check.ts"
 run_lupdate "$work/check.ts"
 # The rules' texts alone, to see their context.
+# shellcheck disable=SC2034 # read by run_lupdate
 translated_sources=(game)
 run_lupdate "$work/game.ts"
 
