@@ -26,5 +26,8 @@ class SettingsRules {
   // Save with Player_Name as the name box holds it: both names shown, level and side stored.
   // Returns whether the settings file now holds both; the names are shown either way.
   virtual bool Cmd_Save_Click(const std::string& Player_Name) = 0;
+  // After Save, when the language chosen must be stored: Setting is its text ("ja", "en"),
+  // written to the settings file in a section of its own.
+  virtual void Cmd_Save_Language(const std::string& Setting) = 0;
   virtual void Cmd_Cancel_Click() = 0;
 };

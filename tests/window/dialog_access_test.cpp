@@ -157,6 +157,9 @@ class RecordingRules : public SettingsRules {
     clicks.push_back("side " + std::to_string(Index));
   }
   bool Cmd_Save_Click(const std::string&) override { return true; }
+  void Cmd_Save_Language(const std::string& Setting) override {
+    clicks.push_back("language " + Setting);
+  }
   void Cmd_Cancel_Click() override {}
 };
 
