@@ -173,6 +173,10 @@
         <extracomment>The heading of the language choice, which takes effect at the next start.</extracomment>
         <translation>Language (from the next start)</translation>
     </message>
+    <message>
+        <source>設定を保存できませんでした</source>
+        <translation>The settings could not be saved</translation>
+    </message>
 </context>
 <context>
     <name>frm_Version</name>

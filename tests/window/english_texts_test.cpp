@@ -83,6 +83,7 @@ const TextCase Texts[] = {
     {"frm_Option", "先攻", Shown::Control, "frm_Option", "Opt_Sente(0)"},
     {"frm_Option", "後攻", Shown::Control, "frm_Option", "Opt_Sente(1)"},
     {"frm_Option", "設定を保存しました レベル", Shown::Spoken},
+    {"frm_Option", "設定を保存できませんでした", Shown::Spoken},
     {"frm_Option", "言語（次回の起動から）", Shown::Control, "frm_Option", "Lbl_Language"},
     {"frm_Version", "Pairmindゲーム", Shown::Control, "frm_Version", "Label2"},
     {"frm_Version", "Copyright (C) 2026 Pairmind project", Shown::Control, "frm_Version", "Label3"},
