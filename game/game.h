@@ -45,7 +45,8 @@ class Game : public SettingsRules {
   OptionValues Option_Load() override;
   void Opt_Commlevel_Click(std::int16_t Index) override;
   void Opt_Sente_Click(std::int16_t Index) override;
-  void Cmd_Save_Click(const std::string& Player_Name) override;
+  bool Cmd_Save_Click(const std::string& Player_Name) override;
+  void Cmd_Save_Language(const std::string& Setting) override;
   void Cmd_Cancel_Click() override;
 
   // Pair capture and game end. Hit returns true when the game has ended and a new one waits,

@@ -21,14 +21,21 @@ void Game::Opt_Sente_Click(std::int16_t Index) {
   t_.Com_Turn = Index;
 }
 
-void Game::Cmd_Save_Click(const std::string& Player_Name) {
+// The side is written whatever became of the level. No failure is shown; the result only keeps
+// a screen reader from telling a Save that failed as done.
+bool Game::Cmd_Save_Click(const std::string& Player_Name) {
   view_.Set_Caption(Element::Lbl_PlayerName,
                     Player_Name.empty() ? Player_Name_Default : Player_Name);
   const std::string level = std::to_string(t_.Com_Level);
   view_.Set_Caption(Element::Lbl_ComName, Com_Name_Text(level));
-  Put_Ini(t_.Ini_File, Level_Section, Level_Key, level);
-  Put_Ini(t_.Ini_File, Side_Section, Side_Key, std::to_string(t_.Kousyu));
+  const bool level_kept = Store_Ini(t_.Ini_File, Level_Section, Level_Key, level);
+  const bool side_kept = Store_Ini(t_.Ini_File, Side_Section, Side_Key, std::to_string(t_.Kousyu));
   at_option_load_.reset();
+  return level_kept && side_kept;
+}
+
+void Game::Cmd_Save_Language(const std::string& Setting) {
+  Put_Ini(t_.Ini_File, Language_Section, Language_Key, Setting);
 }
 
 // A click takes effect at once, so that Save stores what is ticked; Cancel undoes it, or the

@@ -24,6 +24,10 @@ class SettingsRules {
   // A click on the side button Index (0 player, 1 computer): that side opens the next game.
   virtual void Opt_Sente_Click(std::int16_t Index) = 0;
   // Save with Player_Name as the name box holds it: both names shown, level and side stored.
-  virtual void Cmd_Save_Click(const std::string& Player_Name) = 0;
+  // Returns whether the settings file now holds both; the names are shown either way.
+  virtual bool Cmd_Save_Click(const std::string& Player_Name) = 0;
+  // After Save, when the language chosen must be stored: Setting is its text ("ja", "en"),
+  // written to the settings file in a section of its own.
+  virtual void Cmd_Save_Language(const std::string& Setting) = 0;
   virtual void Cmd_Cancel_Click() = 0;
 };

@@ -11,14 +11,17 @@
 #include <shlobj.h>
 #else
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
+
+#include "platform/users_home.h"
 #endif
+
+#include "settings/own_folders.h"
+#include "settings/utf8_path.h"
 
 namespace {
 
@@ -43,8 +46,9 @@ bool InstanceLock::Held_Elsewhere() {
 #endif
   // A player without a home runs without a lock.
   if (folder_.isEmpty()) return false;
-  // A folder that cannot be made shows when the file cannot be opened.
-  QDir().mkpath(folder_);
+  // A folder that cannot be made shows when the file cannot be opened. One made here is the
+  // owner's to write whatever the umask, or no start could ever make the lock in it.
+  Make_Own_Folders(Utf8_Path(folder_.toStdString()));
   for (int attempt = 0; attempt < Max_Tries; ++attempt) {
     switch (Try_Once()) {
       case Outcome::Taken:
@@ -132,19 +136,6 @@ bool Same_File(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// The home of the effective user in the user database; empty when it has none.
-QString Users_Home() {
-  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-  std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
-  struct passwd entry {};
-  struct passwd* found = nullptr;
-  if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
-      found == nullptr || found->pw_dir == nullptr || found->pw_dir[0] != '/') {
-    return QString();
-  }
-  return QFile::decodeName(found->pw_dir);
-}
-
 }  // namespace
 
 // The file is opened, made when missing but never made afresh, and locked with flock(), which
@@ -167,6 +158,9 @@ InstanceLock::Outcome InstanceLock::Try_Once() {
     close(fd);
     return Clear_Place();
   }
+  // Made under a umask like 0277, the file would keep the next start from opening it.
+  constexpr mode_t own = S_IRUSR | S_IWUSR;
+  if ((opened.st_mode & own) != own) fchmod(fd, (opened.st_mode & 07777) | own);
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     close(fd);

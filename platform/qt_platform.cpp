@@ -17,7 +17,11 @@
 #endif
 
 #include "platform/event_wait.h"
+#include "platform/game_texts.h"
 #include "platform/question_box.h"
+#ifndef Q_OS_WIN
+#include "platform/users_home.h"
+#endif
 
 namespace {
 
@@ -53,9 +57,9 @@ void QtPlatform::Pump_Events() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// The rules ask in their own texts; the box shows them in the language the program speaks.
 Answer QtPlatform::Ask(const std::string& prompt, const std::string& title, Buttons buttons) {
-  return Ask_Question(QString::fromStdString(prompt), QString::fromStdString(title), buttons,
-                      Question_Owner());
+  return Ask_Question(Game_Lines(prompt), Game_Text(title), buttons, Question_Owner());
 }
 
 // The end can come deep inside the computer's turn, from a handler run by a pump or a pause.
@@ -101,6 +105,13 @@ QString QtPlatform::Settings_Location() {
   constexpr auto location = QStandardPaths::AppDataLocation;
 #else
   constexpr auto location = QStandardPaths::AppConfigLocation;
+  // Qt takes the home from HOME alone, and without it from "/", where no Save can go (env -i, a
+  // service): the home is then the user database's, where the single-instance lock lives too.
+  if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
+    const QString home = Users_Home();
+    if (home.isEmpty()) return QString();
+    return QDir(home).filePath(QStringLiteral(".config/") + QCoreApplication::applicationName());
+  }
 #endif
   return QDir::toNativeSeparators(QStandardPaths::writableLocation(location));
 }

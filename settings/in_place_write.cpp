@@ -46,7 +46,12 @@ bool Write_In_Place(const fs::path& path, std::string_view text, const Bytes_Wri
       fs::resize_file(path, old.size(), error);
       return false;
     }
-    if (from < to && !put(file, from, text.substr(from, to - from))) return false;
+    if (from < to && !put(file, from, text.substr(from, to - from))) {
+      // The bytes already written beyond the old end go again.
+      file.close();
+      if (text.size() > old.size()) fs::resize_file(path, old.size(), error);
+      return false;
+    }
     file.close();
     if (file.fail()) return false;
     if (text.size() < old.size()) fs::resize_file(path, text.size(), error);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "settings/ini_file.h"
+#include "settings/own_folders.h"
 #include "settings/settings_keys.h"
 #include "settings/text_file.h"
 #include "settings/utf8_path.h"
@@ -64,8 +65,21 @@ std::string Init_Ini(const std::string& folder,
     return path;
   }
 
-  std::error_code ignored;
-  std::filesystem::create_directories(Utf8_Path(user_folder), ignored);
+  Make_Own_Folders(Utf8_Path(user_folder));
   Write_First_Run(user_path);
   return user_path;
+}
+
+std::string Find_Ini(const std::string& folder,
+                     const std::function<bool(const std::string&)>& File_Test,
+                     const std::string& user_folder,
+                     const std::vector<std::string>& system_prefixes) {
+  const std::string path = Ini_Path(folder);
+  if (user_folder.empty()) return File_Test(path) ? path : std::string();
+  if (File_Test(path) && Can_Write_File(Utf8_Path(path)) &&
+      Portable_Copy(path, folder, system_prefixes)) {
+    return path;
+  }
+  const std::string user_path = Ini_Path(user_folder);
+  return File_Test(user_path) ? user_path : std::string();
 }

@@ -115,8 +115,20 @@ std::optional<NewFile> NewFile::Create_Beside(const fs::path& target) {
     const fs::path path = Random_Name_Beside(target);
     // O_EXCL fails on any name already there and, with O_CREAT, never follows a link there.
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0) return NewFile(path, fd);
-    if (errno != EEXIST) return std::nullopt;
+    if (fd < 0) {
+      if (errno != EEXIST) return std::nullopt;
+      continue;
+    }
+    NewFile made(path, fd);
+    // The owner can read and write it whatever the umask (0277 leaves a file that its own next
+    // write cannot open); the rest of the umask's mode stays.
+    struct stat info {};
+    if (fstat(fd, &info) != 0) return std::nullopt;
+    const mode_t own = S_IRUSR | S_IWUSR;
+    if ((info.st_mode & own) != own && fchmod(fd, (info.st_mode & 07777) | own) != 0) {
+      return std::nullopt;
+    }
+    return made;
   }
   return std::nullopt;
 }

@@ -8,3 +8,7 @@ inline constexpr char Side_Section[] = "KOUSYU";
 inline constexpr char Side_Key[] = "KOUSYU";
 inline constexpr char First_Run_Level[] = "3";
 inline constexpr char First_Run_Side[] = "0";
+// The language the program speaks, in a section of its own that a reader of the two sections
+// above never looks at. Written only when the player saves a choice (see LanguageSetting).
+inline constexpr char Language_Section[] = "LANGUAGE";
+inline constexpr char Language_Key[] = "LANGUAGE";

@@ -55,7 +55,7 @@ TEST_P(SettingsSave, ShowsBothNamesThenStoresTheLevelAndTheSide) {
   Open_And_Click(c.clicks);
   EXPECT_EQ(trace, Trace{}) << "a click changes no caption";
   EXPECT_EQ(Stored("COMLEVEL", "LEVEL"), "3") << "a click writes no file";
-  game.Cmd_Save_Click(c.typed);
+  EXPECT_TRUE(game.Cmd_Save_Click(c.typed)) << "a Save that was kept is told as failed";
   EXPECT_EQ(Take_Trace(), c.trace);
   EXPECT_EQ(t.Com_Level, c.level);
   EXPECT_EQ(t.Kousyu, c.side);
@@ -98,6 +98,41 @@ TEST_F(SettingsChoice, SaveWritesTheLevelBeforeTheSide) {
   game.Cmd_Save_Click("YOU");
   EXPECT_EQ(Read_Bytes(t.Ini_File), "[COMLEVEL]\r\nLEVEL=2\r\n[KOUSYU]\r\nKOUSYU=1\r\n");
 }
+
+// A Save that the settings file does not take shows both names as any Save does, and says that it
+// failed, so that it is never told as done.
+struct FailedSaveCase {
+  const char* name;
+  void (*spoil)(const std::filesystem::path& file);  // makes the file's place unwritable
+};
+
+void PrintTo(const FailedSaveCase& c, std::ostream* out) { *out << c.name; }
+
+class SettingsSaveFails : public SettingsChoice,
+                          public testing::WithParamInterface<FailedSaveCase> {};
+
+TEST_P(SettingsSaveFails, ShowsTheNamesAndSaysSo) {
+  Open_And_Click({{Click::Level, 4}, {Click::Side, 1}});
+  const std::filesystem::path file = Utf8_Path(t.Ini_File);
+  std::filesystem::remove(file);
+  GetParam().spoil(file);
+  EXPECT_FALSE(game.Cmd_Save_Click("花子")) << "a failed Save is told as done";
+  EXPECT_EQ(Take_Trace(), (Trace{"Lbl_PlayerName = 花子", "Lbl_ComName = COM-LV4"}));
+  EXPECT_EQ(t.Com_Level, 4);
+  EXPECT_EQ(t.Kousyu, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SettingsSaveFails,
+                         testing::Values(FailedSaveCase{"folder_at_the_path",
+                                                        [](const std::filesystem::path& file) {
+                                                          std::filesystem::create_directory(file);
+                                                        }},
+                                         FailedSaveCase{"folder_gone",
+                                                        [](const std::filesystem::path& file) {
+                                                          std::filesystem::remove_all(
+                                                              file.parent_path());
+                                                        }}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SettingsChoice, CancelPutsBackTheLevelAndSideOfTheOpeningAndShowsNothing) {
   Open_And_Click({{Click::Level, 5}, {Click::Side, 1}, {Click::Level, 2}});

@@ -1,7 +1,8 @@
 // The single-instance test: a second copy is refused while the first runs, also in another
 // process; a copy killed without cleaning up does not keep the next one out, whatever process
-// now has its number; the lock's place is the player's own, and a place that cannot hold it
-// does not keep the program from starting.
+// now has its number; starts stopped between any two steps of taking or giving up the lock never
+// run two at once; the lock's place is the player's own, made so under any umask, and a place
+// that cannot hold it does not keep the program from starting.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -25,6 +26,8 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "tests/support/other_user.h"
 #endif
 
 namespace {
@@ -90,6 +93,18 @@ TEST_F(InstanceLockTest, HolderKeepsItsLockForItsWholeLife) {
     EXPECT_TRUE(second.Previous_Instance());
   }
   EXPECT_EQ(Probe_Once(), "previous");
+}
+
+TEST_F(InstanceLockTest, LockIsFreedWhenItsObjectGoes) {
+  QString lock_file;
+  {
+    InstanceLock lock(folder.path());
+    ASSERT_FALSE(lock.Held_Elsewhere());
+    lock_file = lock.File_Name();
+    ASSERT_EQ(Probe_Once(), "previous");
+  }
+  EXPECT_FALSE(QFileInfo::exists(lock_file)) << "the lock's file outlived its object";
+  EXPECT_EQ(Probe_Once(), "first") << "the lock outlived its object";
 }
 
 // The file a copy of the program leaves when it is killed, as QLockFile writes it, but naming
@@ -194,6 +209,15 @@ TEST_P(LeftFileTest, AnyFileThatNobodyHoldsIsTakenOver) {
   }
   if (c.own_permissions) {
     ASSERT_TRUE(QFile::setPermissions(lock.File_Name(), c.permissions));
+    // A file the system keeps from the owner's reading or writing is the case; one that still
+    // opens for both would pass without the program's mending (root, and root under Wine with
+    // the read-only attribute): the case then runs as an ordinary user instead
+    // (platform_lock_unprivileged).
+    const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QFile file(lock.File_Name());
+    if ((QFileInfo(file).permissions() & own) != own && file.open(QIODevice::ReadWrite)) {
+      GTEST_SKIP() << "this user opens a file whatever its permissions";
+    }
   }
   EXPECT_FALSE(lock.Held_Elsewhere());
   EXPECT_EQ(Probe_Once(), "previous");
@@ -230,10 +254,12 @@ void PrintTo(const RaceCase& c, std::ostream* out) { *out << c.name; }
 
 class InstanceLockStoppedTest : public InstanceLockTest {
  protected:
-  // Starts the probe, holding, stopped at its first flock() until a line is written to it.
-  void Start_Stopped_Probe(QProcess& probe) {
+  // Starts the probe, holding, stopped at its first flock(), or at the stops named (see
+  // flock_gate.cpp), until a line is written to it.
+  void Start_Stopped_Probe(QProcess& probe, const char* stops = nullptr) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FLOCK_GATE));
+    if (stops != nullptr) environment.insert(QStringLiteral("PAIRMIND_GATE"), stops);
     // In the sanitized build the gate comes before the sanitizer's run time, which is fine here.
     const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
@@ -298,6 +324,95 @@ TEST_F(InstanceLockStoppedTest, StartThatOpenedTheFileOfAHolderThatEndedIsRefuse
   }
 }
 
+// A holder stopped while it gives its lock up, before it removes the file: the lock is still
+// its own, so a start meanwhile is refused, and after it has gone one start runs at a time.
+TEST_F(InstanceLockStoppedTest, StartWhileTheHolderRemovesItsFileIsRefused) {
+  QProcess holder;
+  Start_Stopped_Probe(holder, "unlink:1");
+  ASSERT_EQ(Answer_Of(holder), "first");
+  holder.write("end\n");
+  ASSERT_EQ(Answer_Of(holder), "unlink");
+  auto meanwhile = Start_Probe(true);
+  const std::string meanwhile_answer = Answer_Of(*meanwhile);
+  EXPECT_EQ(meanwhile_answer, "previous") << "a start took the lock that its holder still had";
+  holder.write("\n");
+  ASSERT_TRUE(holder.waitForFinished());
+  auto after = Start_Probe(true);
+  const std::string after_answer = Answer_Of(*after);
+  const std::multiset<std::string> answers{meanwhile_answer, after_answer, Probe_Once()};
+  EXPECT_EQ(answers, (std::multiset<std::string>{"first", "previous", "previous"}))
+      << "two copies run at once";
+  for (QProcess* probe : {meanwhile.get(), after.get()}) {
+    probe->closeWriteChannel();
+    EXPECT_TRUE(probe->waitForFinished());
+  }
+}
+
+class InstanceLockLinkTest : public InstanceLockStoppedTest {
+ protected:
+  void SetUp() override {
+    Write_File(target, "the player's own file\n");
+    ASSERT_TRUE(QFile::link(target, InstanceLock(folder.path()).File_Name()));
+  }
+  // Once both starts have answered: one of them runs, and runs alone; the link's file is kept.
+  void Expect_One_Runs(const std::string& early, const std::string& late) {
+    EXPECT_EQ((std::multiset<std::string>{early, late}),
+              (std::multiset<std::string>{"first", "previous"}))
+        << "early: " << early << ", late: " << late;
+    EXPECT_EQ(Probe_Once(), "previous") << "the copy that runs holds no lock";
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the player's own file\n"));
+  }
+  void End(std::initializer_list<QProcess*> probes) {
+    for (QProcess* probe : probes) {
+      probe->closeWriteChannel();
+      EXPECT_TRUE(probe->waitForFinished());
+    }
+  }
+
+  const QString target = folder.filePath(QStringLiteral("target"));
+};
+
+// An early start stopped as it clears a link from the lock's place, having looked at it and not
+// yet removed it; a late start meanwhile must not clear the place too (and so make a lock that
+// the early one then removes): it waits for the early one, or is refused.
+TEST_F(InstanceLockLinkTest, StartWhileAnotherClearsThePlaceWaitsForIt) {
+  QProcess early;
+  Start_Stopped_Probe(early, "unlink:1");
+  ASSERT_EQ(Answer_Of(early), "unlink");
+  QProcess late;
+  Start_Stopped_Probe(late, "blocked");
+  // "blocked" once the late start waits for the early one; else its answer.
+  const std::string late_said = Answer_Of(late);
+  early.write("\n");
+  const std::string early_answer = Answer_Of(early);
+  Expect_One_Runs(early_answer, late_said == "blocked" ? Answer_Of(late) : late_said);
+  End({&early, &late});
+}
+
+// An early start stopped once it has cleared the place and before it opens the lock anew; a late
+// start that came to clear the place too finds it empty: it tries again, and one of the two runs,
+// never one without the lock.
+TEST_F(InstanceLockLinkTest, StartThatFindsThePlaceClearedTriesAgain) {
+  QProcess late;
+  Start_Stopped_Probe(late, "flock:1,open:2");
+  ASSERT_EQ(Answer_Of(late), "flock");
+  QProcess early;
+  Start_Stopped_Probe(early, "open:2");
+  ASSERT_EQ(Answer_Of(early), "open");
+  late.write("\n");
+  // "open" as the late start tries again; else its answer.
+  const std::string late_said = Answer_Of(late);
+  early.write("\n");
+  const std::string early_answer = Answer_Of(early);
+  late.write("\n");
+  const std::string late_answer = late_said == "open" ? Answer_Of(late) : late_said;
+  Expect_One_Runs(early_answer, late_answer);
+  EXPECT_EQ(late_answer, "previous") << "the late start ran without the lock";
+  End({&early, &late});
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, InstanceLockRaceTest,
                          testing::Values(RaceCase{"LeftFile", false}, RaceCase{"Link", true}),
                          [](const auto& test) { return std::string(test.param.name); });
@@ -356,6 +471,59 @@ TEST(LockFolderTest, SameInEveryEnvironment) {
 #endif
 
 #ifndef _WIN32
+// The lock's folder and file, made under any umask, are the player's to write: under 0277 a
+// plain mkdir leaves a folder that can never hold the lock, not even once the umask is 022
+// again. Under an ordinary umask they keep the modes it gives.
+struct UmaskCase {
+  const char* name;
+  mode_t umask;
+  mode_t folder_mode;  // of each folder made, ".config" and ".config/pairmind"
+  mode_t file_mode;
+};
+
+void PrintTo(const UmaskCase& c, std::ostream* out) { *out << c.name; }
+
+class InstanceLockUmaskTest : public InstanceLockTest,
+                              public testing::WithParamInterface<UmaskCase> {};
+
+mode_t Mode_Of(const QString& path) {
+  struct stat status {};
+  return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+TEST_P(InstanceLockUmaskTest, FolderAndFileMadeAreThePlayersToWrite) {
+  const UmaskCase& c = GetParam();
+  const QString home = folder.filePath(QStringLiteral("home"));
+  ASSERT_TRUE(QDir().mkpath(home));
+  const QString place = Lock_Folder_In(home);
+  {
+    const mode_t saved = umask(c.umask);
+    InstanceLock lock(place);
+    const bool held = lock.Held_Elsewhere();
+    // The probe's start, with the same umask, is refused.
+    const std::string other = Probe_Once(place);
+    umask(saved);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(Mode_Of(QDir(home).filePath(QStringLiteral(".config"))), c.folder_mode);
+    EXPECT_EQ(Mode_Of(place), c.folder_mode);
+    EXPECT_EQ(Mode_Of(lock.File_Name()), c.file_mode);
+    EXPECT_EQ(other, "previous") << "the program runs without a lock";
+  }
+  // Later starts, with the umask back to what it was, still find a place for the lock.
+  auto next = Start_Probe(true, place);
+  EXPECT_EQ(Answer_Of(*next), "first");
+  EXPECT_EQ(Probe_Once(place), "previous");
+  next->closeWriteChannel();
+  EXPECT_TRUE(next->waitForFinished());
+}
+
+INSTANTIATE_TEST_SUITE_P(Umasks, InstanceLockUmaskTest,
+                         testing::Values(UmaskCase{"Umask022", 022, 0755, 0644},
+                                         UmaskCase{"Umask002", 002, 0775, 0644},
+                                         UmaskCase{"Umask077", 077, 0700, 0600},
+                                         UmaskCase{"Umask0277", 0277, 0700, 0600}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 // A file at the lock's place that is not a plain file of the player's is no lock: another user
 // could have put it there, or a link to one of the player's files.
 struct ForeignFileCase {
@@ -376,9 +544,11 @@ TEST_P(ForeignFileTest, FileThePlayerDoesNotOwnIsNoLock) {
     Write_File(target, "the player's own file\n");
     ASSERT_TRUE(QFile::link(target, lock.File_Name()));
   } else {
-    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
-    Write_File(lock.File_Name(), "garbage\n");
-    ASSERT_EQ(chown(QFile::encodeName(lock.File_Name()).constData(), 65534, 65534), 0);
+    if (!OtherUser::Available()) {
+      GTEST_SKIP() << "another user's file needs root or a second user (PAIRMIND_OTHER_USER)";
+    }
+    ASSERT_TRUE(
+        OtherUser::Make_File(QFile::encodeName(lock.File_Name()).toStdString(), "garbage\n"));
   }
   if (GetParam().folder_read_only) {
     ASSERT_TRUE(QFile::setPermissions(place, QFileDevice::ReadOwner | QFileDevice::ExeOwner));

@@ -1,5 +1,5 @@
 // Asks the single-instance question once and prints the answer; with "hold", keeps the lock
-// until its input ends or it is killed.
+// until its input ends, a line "end" comes, or it is killed.
 #include <QCoreApplication>
 #include <cstdio>
 #include <iostream>
@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   std::cout << (platform.Previous_Instance() ? "previous" : "first") << std::endl;
   if (argc > 2 && std::string(argv[2]) == "hold") {
     std::string line;
-    while (std::getline(std::cin, line)) {
+    // After "end" the input stays open for a test that stops the lock's release (flock_gate).
+    while (std::getline(std::cin, line) && line != "end") {
     }
   }
   return 0;

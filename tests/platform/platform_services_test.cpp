@@ -19,6 +19,9 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <pwd.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -47,10 +50,14 @@ TEST(UserSettingsFolderTest, IsThePairmindFolderOfTheRoamingApplicationData) {
   EXPECT_EQ(folder, QDir::toNativeSeparators(app_data).toStdString() + "\\pairmind");
 }
 #else
+enum class Home { Set, Empty, Unset };
+
 struct UserFolderCase {
   const char* name;
+  Home home;                // HOME: the temporary folder, the empty text, or not set
   const char* config_home;  // XDG_CONFIG_HOME below the temporary folder; null: not set
-  const char* expected;     // below the temporary folder
+  bool users_home;          // expected below the user database's home, not the temporary folder
+  const char* expected;
 };
 
 void PrintTo(const UserFolderCase& c, std::ostream* out) { *out << c.name; }
@@ -58,26 +65,38 @@ void PrintTo(const UserFolderCase& c, std::ostream* out) { *out << c.name; }
 class UserSettingsFolderTest : public testing::TestWithParam<UserFolderCase> {};
 
 // The program is named "pairmind", with no organisation: the folder is "pairmind" in the
-// user's configuration folder, ~/.config unless XDG_CONFIG_HOME says otherwise.
+// user's configuration folder, ~/.config unless XDG_CONFIG_HOME says otherwise. Without HOME,
+// ~ is the home that the user database gives, where the single-instance lock is too.
 TEST_P(UserSettingsFolderTest, IsThePairmindFolderOfTheUsersConfiguration) {
   const UserFolderCase& c = GetParam();
   QTemporaryDir dir;
   const std::string base = dir.path().toStdString();
-  const ScopedVariable home("HOME", dir.path().toLocal8Bit().constData());
+  const QByteArray home_value = c.home == Home::Set ? dir.path().toLocal8Bit() : QByteArray("");
+  const ScopedVariable home("HOME", c.home == Home::Unset ? nullptr : home_value.constData());
   const std::string config_home = c.config_home ? base + c.config_home : std::string();
   const ScopedVariable xdg("XDG_CONFIG_HOME", c.config_home ? config_home.c_str() : nullptr);
+  const struct passwd* user = getpwuid(geteuid());
+  ASSERT_NE(user, nullptr);
   const QString name = QCoreApplication::applicationName();
   QCoreApplication::setApplicationName(QStringLiteral("pairmind"));
   QtPlatform platform;
   const std::string folder = platform.User_Settings_Folder();
   QCoreApplication::setApplicationName(name);
-  EXPECT_EQ(folder, base + c.expected);
+  EXPECT_EQ(folder, (c.users_home ? std::string(user->pw_dir) : base) + c.expected);
+  if (c.users_home) {
+    EXPECT_EQ(QString::fromStdString(folder), Lock_Folder());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, UserSettingsFolderTest,
-    testing::Values(UserFolderCase{"DefaultInHome", nullptr, "/.config/pairmind"},
-                    UserFolderCase{"XdgConfigHome", "/settings", "/settings/pairmind"}),
+    testing::Values(UserFolderCase{"DefaultInHome", Home::Set, nullptr, false, "/.config/pairmind"},
+                    UserFolderCase{"XdgConfigHome", Home::Set, "/settings", false,
+                                   "/settings/pairmind"},
+                    UserFolderCase{"NoHome", Home::Unset, nullptr, true, "/.config/pairmind"},
+                    UserFolderCase{"EmptyHome", Home::Empty, nullptr, true, "/.config/pairmind"},
+                    UserFolderCase{"XdgConfigHomeNoHome", Home::Unset, "/settings", false,
+                                   "/settings/pairmind"}),
     [](const auto& test) { return std::string(test.param.name); });
 #endif
 

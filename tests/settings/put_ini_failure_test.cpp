@@ -70,7 +70,8 @@ TEST_F(PutIniFailure, FullDiskLeavesTheOldFile) {
 }
 
 // A file with a second name is written in place: a full disk leaves it whole, be the new text
-// as long as the old or longer.
+// as long as the old or longer, and the write fails, so that the Save is not told as done. The
+// limit lies within the old length, so that even a change of one digit in place cannot be written.
 class FullDiskInPlace : public PutIniFailure, public testing::WithParamInterface<const char*> {};
 
 TEST_P(FullDiskInPlace, LeavesTheOldFileWhole) {
@@ -78,7 +79,7 @@ TEST_P(FullDiskInPlace, LeavesTheOldFileWhole) {
   fs::create_hard_link(path_, second);
   {
     FullDisk full;
-    Put_Ini(path_, "COMLEVEL", "LEVEL", GetParam());
+    EXPECT_FALSE(Store_Ini(path_, "COMLEVEL", "LEVEL", GetParam()));
   }
   ExpectOldFileWhole();
   EXPECT_EQ(Read_Bytes(second), Old_Text);
@@ -143,6 +144,46 @@ TEST_P(InPlaceGrowthFails, LeavesTheOldFileWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, InPlaceGrowthFails, testing::ValuesIn(Growth_Cases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A write in place whose changed bytes within the old length cannot be written (an I/O error)
+// fails, whatever the new length: a Save that changed nothing is never told as done. The bytes
+// beyond the old end, already written, go again.
+struct InnerFailureCase {
+  const char* name;
+  std::string text;
+};
+
+void PrintTo(const InnerFailureCase& c, std::ostream* out) { *out << c.name; }
+
+const InnerFailureCase Inner_Failure_Cases[] = {
+    {"SameLength", "; mine\r\n[COMLEVEL]\r\nLEVEL=2\r\n"},
+    {"Shorter", "; mine\r\n[COMLEVEL]\r\nLEVEL=\r\n"},
+    {"Longer", "; mine\r\n[COMLEVEL]\r\nLEVEL=12345\r\n"},
+};
+
+class InPlaceChangeFails : public PutIniFailure,
+                           public testing::WithParamInterface<InnerFailureCase> {};
+
+TEST_P(InPlaceChangeFails, FailsAndLeavesTheOldFileWhole) {
+  int inner_writes = 0;
+  const auto Failing_Within = [&](std::fstream& file, std::uintmax_t at, std::string_view bytes) {
+    if (at < Old_Text.size()) {
+      ++inner_writes;
+      return false;
+    }
+    file.seekp(static_cast<std::streamoff>(at));
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.flush();
+    return !file.fail();
+  };
+  EXPECT_FALSE(Write_In_Place(path_, GetParam().text, Failing_Within));
+  EXPECT_EQ(inner_writes, 1);
+  ExpectOldFileWhole();
+  EXPECT_EQ(folder_.Names(), std::set<std::string>{"pmd.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, InPlaceChangeFails, testing::ValuesIn(Inner_Failure_Cases),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // What someone else may have put at the very name that a save tries first for its new file: the

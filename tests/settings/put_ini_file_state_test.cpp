@@ -189,7 +189,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeKept,
                                              fs::perms::group_write | fs::perms::others_read),
                          Mode_Name);
 
-// A new file gets the mode any new file of the player's gets: what the umask leaves of 0666.
+// A new file gets the mode any new file of the player's gets: what the umask leaves of 0666,
+// and the owner's read and write bits whatever the umask, for the next Save to open it. A Save
+// under the same umask keeps that mode.
 struct UmaskCase {
   const char* name;
   mode_t umask;
@@ -205,17 +207,26 @@ TEST_P(NewFileMode, IsWhatTheUmaskLeaves) {
   const fs::path file = folder.Path() / "pmd.ini";
   const mode_t saved = umask(GetParam().umask);
   Put_Ini(Utf8_Text(file), "COMLEVEL", "LEVEL", "2");
+  struct stat made {};
+  const int made_found = stat(file.c_str(), &made);
+  const bool saved_after = Store_Ini(Utf8_Text(file), "KOUSYU", "KOUSYU", "1");
   umask(saved);
+  ASSERT_EQ(made_found, 0);
+  EXPECT_EQ(made.st_mode & 07777, GetParam().mode);
+  EXPECT_TRUE(saved_after);
   struct stat info {};
   ASSERT_EQ(stat(file.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, GetParam().mode);
-  EXPECT_EQ(Read_Bytes(file), "[COMLEVEL]\r\nLEVEL=2\r\n");
+  EXPECT_EQ(Read_Bytes(file), "[COMLEVEL]\r\nLEVEL=2\r\n[KOUSYU]\r\nKOUSYU=1\r\n");
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"pmd.ini"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Umasks, NewFileMode,
                          testing::Values(UmaskCase{"Umask022", 022, 0644},
                                          UmaskCase{"Umask002", 002, 0664},
-                                         UmaskCase{"Umask077", 077, 0600}),
+                                         UmaskCase{"Umask077", 077, 0600},
+                                         UmaskCase{"Umask0277", 0277, 0600},
+                                         UmaskCase{"Umask0777", 0777, 0600}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // A file of another user stays theirs, with its mode: root may give the new file to them; an

@@ -22,7 +22,12 @@ case $program in
     wine=
     ;;
 esac
-copy=$(mktemp -d)
+if [ "$(id -u)" -eq 0 ]; then
+  # Root's own temporary folder may be closed to nobody.
+  copy=$(mktemp -d -p /tmp)
+else
+  copy=$(mktemp -d)
+fi
 trap 'chmod -R u+w "$copy"; rm -rf "$copy"' EXIT
 bin=$copy/bin
 mkdir "$bin" "$copy/home"
@@ -34,15 +39,19 @@ if [ -n "$wine" ]; then
   cp "$runner" "$bin/"
   runner=$bin/$(basename "$runner")
 fi
-# Nothing of the caller's own settings or runtime folder: the run has its home alone.
+# Nothing of the caller's own settings or runtime folder: the run has its home alone. Under Wine
+# that home is a Wine prefix of the run's own too (the caller's is not nobody's, and keeps what a
+# run saved in the player's folders, which the next run would find).
 unset XDG_CONFIG_HOME XDG_RUNTIME_DIR
+if [ -n "$wine" ]; then
+  WINEPREFIX=$copy/home/wine-prefix
+  export WINEPREFIX
+fi
 if [ "$(id -u)" -eq 0 ]; then
   chmod 755 "$copy" "$bin" "$bin"/*
   chown nobody:nogroup "$copy/home"
-  # root's temporary folder and Wine prefix are not nobody's.
+  # root's temporary folder is not nobody's.
   TMPDIR=/tmp
-  WINEPREFIX=$copy/home/wine-prefix
-  export WINEPREFIX
 else
   chmod 700 "$copy"
   chmod 555 "$bin"
@@ -57,8 +66,8 @@ as_user() {
 out=$(cd "$bin" && as_user env TMPDIR="${TMPDIR:-/tmp}" HOME="$copy/home" \
   "$runner" $wine "$bin/$(basename "$program")" --gtest_filter="$filter" 2>&1)
 rc=$?
-if [ -n "$wine" ] && [ "$(id -u)" -eq 0 ]; then
-  # That user's Wine server ends now, before its prefix is removed.
+if [ -n "$wine" ]; then
+  # The prefix's Wine server ends now, before the prefix is removed.
   as_user env HOME="$copy/home" wineserver -k 2>/dev/null
 fi
 printf '%s\n' "$out"

@@ -12,6 +12,7 @@
 #include "settings/ini_file.h"
 #include "settings/init_ini.h"
 #include "settings/program_folder_owner.h"
+#include "tests/support/other_user.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -164,10 +165,17 @@ TEST_P(PlaceRule, AsThisUser) {
   const std::vector<std::string> prefixes{
       c.owner == Owner::SystemPrefix ? base_.Text() : Utf8_Text(base_.Path() / "elsewhere")};
 
+  // What is read before the start-up finds the file that the start-up takes, or none when it
+  // is to be made.
+  const std::string found =
+      Find_Ini(Utf8_Text(program_), Regular_File_Test, Utf8_Text(user_), prefixes);
   const std::string path =
       Init_Ini(Utf8_Text(program_), Regular_File_Test, Utf8_Text(user_), prefixes);
 
   EXPECT_EQ(path, Utf8_Text(c.beside_used ? beside : mine));
+  const bool made = c.beside_used ? c.beside == Beside::None : !c.user_file;
+  EXPECT_EQ(found, made ? std::string() : path);
+  EXPECT_EQ(Find_Ini(Utf8_Text(program_), Regular_File_Test, Utf8_Text(user_), prefixes), path);
   // The file used holds what it held, or the first-run values when it is new.
   EXPECT_EQ(Read_Bytes(path), c.user_file && !c.beside_used ? Saved_Text : First_Run_Text);
   // The other place is left as it was.
@@ -187,51 +195,59 @@ INSTANTIATE_TEST_SUITE_P(Places, PlaceRule, testing::ValuesIn(Cases_For_This_Use
 // A pmd.ini beside the program in a shared folder that is not the player's (a sticky games folder
 // that a group may write): another user's file or link there is not the player's portable copy,
 // and the player's Save never writes through a link of theirs; a link of the player's own is.
+// Whether or not the player's own folder is there yet, the player's own file is used.
 enum class Planted { OtherUsersFile, OtherUsersLink, PlayersOwnLink };
+enum class PlayersFolder { None, Empty, WithFile };
 
 struct PlantedCase {
   const char* name;
   Planted planted;
+  PlayersFolder players;  // ~/.config/pairmind before the start
 };
 
 void PrintTo(const PlantedCase& c, std::ostream* out) { *out << c.name; }
 
-class PlantedBeside : public SettingsPlace, public testing::WithParamInterface<PlantedCase> {};
+const std::string Players_Text = "[COMLEVEL]\r\nLEVEL=2\r\n[KOUSYU]\r\nKOUSYU=1\r\n";
+
+class PlantedBeside : public SettingsPlace, public testing::WithParamInterface<PlantedCase> {
+ protected:
+  // The folder is theirs: what they put in it is theirs to remove, before the base folder goes.
+  ~PlantedBeside() override { OtherUser::Remove(program_); }
+};
 
 TEST_P(PlantedBeside, OnlyThePlayersOwnIsUsed) {
-  const Planted planted = GetParam().planted;
-  if (!Running_As_Root()) GTEST_SKIP() << "only root can give a file to another user";
-  constexpr uid_t Nobody = 65534;
+  const PlantedCase& c = GetParam();
+  if (!OtherUser::Available()) {
+    GTEST_SKIP() << "another user's file needs root or a second user (PAIRMIND_OTHER_USER)";
+  }
   const fs::path notes = home_ / "notes.txt";
   const fs::path beside = program_ / "pmd.ini";
   Write_Bytes(notes, "my notes\n");
-  if (planted == Planted::OtherUsersFile) {
-    Write_Bytes(beside, Saved_Text);
-    fs::permissions(beside, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                fs::perms::group_write | fs::perms::others_read |
-                                fs::perms::others_write);
+  fs::remove(program_);
+  ASSERT_TRUE(OtherUser::Make_Shared_Folder(program_));
+  if (c.planted == Planted::OtherUsersFile) {
+    ASSERT_TRUE(OtherUser::Make_File(beside, Saved_Text));
+  } else if (c.planted == Planted::OtherUsersLink) {
+    ASSERT_TRUE(OtherUser::Make_Link(notes, beside));
   } else {
     fs::create_symlink(notes, beside);
   }
-  if (planted != Planted::PlayersOwnLink) {
-    ASSERT_EQ(lchown(beside.c_str(), Nobody, Nobody), 0);
-  }
-  ASSERT_EQ(chown(program_.c_str(), Nobody, Nobody), 0);
-  fs::permissions(program_, fs::perms::all | fs::perms::sticky_bit);
+  if (c.players != PlayersFolder::None) fs::create_directories(user_);
+  if (c.players == PlayersFolder::WithFile) Write_Bytes(user_ / "pmd.ini", Players_Text);
 
   const std::string path = Init();
   Put_Ini(path, "COMLEVEL", "LEVEL", "5");
 
-  if (planted == Planted::PlayersOwnLink) {
+  if (c.planted == Planted::PlayersOwnLink) {
     EXPECT_EQ(path, Utf8_Text(beside));
     EXPECT_EQ(Read_Bytes(notes), "my notes\n[COMLEVEL]\nLEVEL=5\n");
     return;
   }
   EXPECT_EQ(path, Utf8_Text(user_ / "pmd.ini"));
   EXPECT_EQ(Get_Ini(path, "COMLEVEL", "LEVEL"), "5");
-  EXPECT_EQ(Get_Ini(path, "KOUSYU", "KOUSYU"), "0");
+  EXPECT_EQ(Get_Ini(path, "KOUSYU", "KOUSYU"), c.players == PlayersFolder::WithFile ? "1" : "0");
   EXPECT_EQ(Read_Bytes(notes), "my notes\n");
-  if (planted == Planted::OtherUsersLink) {
+  if (c.planted == Planted::OtherUsersLink) {
     // A Save handed their link writes nothing through it.
     Put_Ini(Utf8_Text(beside), "COMLEVEL", "LEVEL", "2");
     EXPECT_EQ(Read_Bytes(notes), "my notes\n");
@@ -241,11 +257,18 @@ TEST_P(PlantedBeside, OnlyThePlayersOwnIsUsed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PlantedBeside,
-                         testing::Values(PlantedCase{"OtherUsersFile", Planted::OtherUsersFile},
-                                         PlantedCase{"OtherUsersLink", Planted::OtherUsersLink},
-                                         PlantedCase{"PlayersOwnLink", Planted::PlayersOwnLink}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, PlantedBeside,
+    testing::Values(PlantedCase{"OtherUsersFile", Planted::OtherUsersFile, PlayersFolder::None},
+                    PlantedCase{"OtherUsersFileAndThePlayersFolder", Planted::OtherUsersFile,
+                                PlayersFolder::Empty},
+                    PlantedCase{"OtherUsersFileAndThePlayersFile", Planted::OtherUsersFile,
+                                PlayersFolder::WithFile},
+                    PlantedCase{"OtherUsersLink", Planted::OtherUsersLink, PlayersFolder::None},
+                    PlantedCase{"OtherUsersLinkAndThePlayersFile", Planted::OtherUsersLink,
+                                PlayersFolder::WithFile},
+                    PlantedCase{"PlayersOwnLink", Planted::PlayersOwnLink, PlayersFolder::None}),
+    [](const auto& test) { return std::string(test.param.name); });
 #endif
 
 // The folders of an installed copy are never the player's, not even root's.

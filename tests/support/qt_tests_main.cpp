@@ -2,8 +2,10 @@
 // application the program asks for at build time (see pairmind_qt_test_main).
 #include <gtest/gtest.h>
 
-#ifdef PAIRMIND_TEST_WIDGETS
+#if defined(PAIRMIND_TEST_WIDGETS)
 #include <QApplication>
+#elif defined(PAIRMIND_TEST_CORE)
+#include <QCoreApplication>
 #else
 #include <QGuiApplication>
 #endif
@@ -14,8 +16,11 @@
 
 namespace {
 
-#ifdef PAIRMIND_TEST_WIDGETS
+#if defined(PAIRMIND_TEST_WIDGETS)
 using Test_Application = QApplication;
+#elif defined(PAIRMIND_TEST_CORE)
+// Tests without a window system, which a copy of the program can run with no Qt plugin.
+using Test_Application = QCoreApplication;
 #else
 // The pictures' tests draw without widgets, as the card drawing program does.
 using Test_Application = QGuiApplication;

@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -37,23 +39,38 @@ const Named Option_Names[] = {
     {"Frame2", "先攻・後攻 選択（プレイヤー）"},
 };
 
-// What a screen reader hears once Save has closed the dialog: the level and the side saved.
+// What a screen reader hears once Save has closed the dialog: the level and the side saved, or,
+// when the settings file could not be written (here a folder stands at its place), that the Save
+// failed: a failed Save is never told as done.
 TEST_F(OptionDialogTest, SavedSettingsAreToldByLevelAndSide) {
   const struct {
     const char* level;
     const char* side;
+    bool writable;
     const char* told;
-  } cases[] = {{"Opt_Commlevel(4)", "Opt_Sente(1)", "設定を保存しました レベル4 後攻"},
-               {"Opt_Commlevel(1)", "Opt_Sente(0)", "設定を保存しました レベル1 先攻"},
-               {"Opt_Commlevel(5)", "Opt_Sente(1)", "設定を保存しました レベル5 後攻"}};
+    const char* com;  // the computer's name shown after Save
+  } cases[] = {
+      {"Opt_Commlevel(4)", "Opt_Sente(1)", true, "設定を保存しました レベル4 後攻", "COM-LV4"},
+      {"Opt_Commlevel(1)", "Opt_Sente(0)", true, "設定を保存しました レベル1 先攻", "COM-LV1"},
+      {"Opt_Commlevel(5)", "Opt_Sente(1)", true, "設定を保存しました レベル5 後攻", "COM-LV5"},
+      {"Opt_Commlevel(2)", "Opt_Sente(1)", false, "設定を保存できませんでした", "COM-LV2"}};
   for (const auto& c : cases) {
+    const QString file = QString::fromStdString(t.Ini_File);
+    QFile::remove(file);
+    QDir().rmdir(file);
+    if (!c.writable) {
+      ASSERT_TRUE(QDir().mkdir(file));
+    }
     frm_Option dialog(game, &owner);
     for (const char* name : {c.level, c.side}) {
       auto* button = dialog.findChild<QRadioButton*>(QString::fromLatin1(name));
       ASSERT_NE(button, nullptr) << name;
       button->click();
     }
-    EXPECT_EQ(dialog.Saved_Settings(), QString::fromUtf8(c.told));
+    Child<QPushButton>(dialog, "Cmd_Save").click();
+    EXPECT_EQ(dialog.Saved_Settings(), QString::fromUtf8(c.told)) << c.level;
+    // The names are shown in any case.
+    EXPECT_EQ(Com(), QString::fromUtf8(c.com));
   }
 }
 
@@ -139,7 +156,10 @@ class RecordingRules : public SettingsRules {
   void Opt_Sente_Click(std::int16_t Index) override {
     clicks.push_back("side " + std::to_string(Index));
   }
-  void Cmd_Save_Click(const std::string&) override {}
+  bool Cmd_Save_Click(const std::string&) override { return true; }
+  void Cmd_Save_Language(const std::string& Setting) override {
+    clicks.push_back("language " + Setting);
+  }
   void Cmd_Cancel_Click() override {}
 };
 

@@ -5,7 +5,10 @@
 #include <QAccessible>
 #include <QRegularExpression>
 #include <QWindow>
+#include <algorithm>
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -180,7 +183,10 @@ class UiaNewsTest : public BoardKeysTest {
   Said raised;
   std::vector<Raise> raises;
   std::vector<HWND> hosts;  // the window whose host provider each raise's element asked for
-  Said leaks;               // every text that named a card under a back
+  // The window of each element let go (UiaDisconnectProvider), as its raises' host provider was.
+  std::vector<HWND> disconnected;
+  std::map<IRawElementProviderSimple*, HWND> element_hosts;
+  Said leaks;  // every text that named a card under a back
 
  private:
   static HRESULT WINAPI Stand_In_Raise(IRawElementProviderSimple* element,
@@ -195,6 +201,12 @@ class UiaNewsTest : public BoardKeysTest {
     return S_OK;
   }
   static BOOL WINAPI Stand_In_Listening() { return TRUE; }
+  static HRESULT WINAPI Stand_In_Disconnect(IRawElementProviderSimple* element) {
+    const auto raised_on = current_->element_hosts.find(element);
+    current_->disconnected.push_back(
+        raised_on == current_->element_hosts.end() ? nullptr : raised_on->second);
+    return S_OK;
+  }
 
   HRESULT On_Raise(IRawElementProviderSimple* element, Uia_Notification_Kind kind,
                    Uia_Notification_Processing processing, BSTR text, BSTR activity) {
@@ -205,7 +217,14 @@ class UiaNewsTest : public BoardKeysTest {
     // The element is the window's: hosted by it, adding no name of its own.
     IRawElementProviderSimple* host = nullptr;
     EXPECT_EQ(element->get_HostRawElementProvider(&host), S_OK);
+    if (!hosts.empty()) element_hosts[element] = hosts.back();
     EXPECT_EQ(Uia_Name(element), L"");
+    // A screen reader's calls reach it through COM on the window's thread, as Qt's own providers
+    // take them: without UseComThreading they would come on a thread of UI Automation's own.
+    ProviderOptions options{};
+    EXPECT_EQ(element->get_ProviderOptions(&options), S_OK);
+    EXPECT_TRUE(options & ProviderOptions_ServerSideProvider) << options;
+    EXPECT_TRUE(options & ProviderOptions_UseComThreading) << options;
     // A card may be named only while the board shows it face up, or a pile holds it.
     auto cards = Card_Pattern.globalMatch(told);
     while (cards.hasNext()) {
@@ -243,7 +262,8 @@ class UiaNewsTest : public BoardKeysTest {
 
   static UiaNewsTest* current_;
   QtUiaHook hook_;
-  UiaCallsStandIn stand_in_{{&Stand_In_Host, &Stand_In_Raise, &Stand_In_Listening}};
+  UiaCallsStandIn stand_in_{
+      {&Stand_In_Host, &Stand_In_Raise, &Stand_In_Listening, &Stand_In_Disconnect}};
   HWND hwnd_ = nullptr;
   UiaElement root_;
 };
@@ -389,6 +409,68 @@ TEST_F(UiaNewsTest, EachKindIsRaisedWithItsOwnKindAndActivity) {
   EXPECT_EQ(leaks, Said{});
 }
 
+// Ways the table window's native handle is made anew while the program runs, each then shown
+// again: the widget's native window ended, the QWindow's platform window ended, and the window
+// made a child of another and a window again.
+struct Remake {
+  const char* name;
+  void (*remake)(QWidget& window);
+};
+
+void PrintTo(const Remake& remake, std::ostream* out) { *out << remake.name; }
+
+// QWidget::destroy is protected: reached through a pointer to it, as a subclass may.
+struct WidgetAccess : QWidget {
+  static void Destroy(QWidget& widget) { (widget.*&WidgetAccess::destroy)(true, true); }
+};
+
+class UiaNewHandleTest : public UiaNewsTest, public testing::WithParamInterface<Remake> {};
+
+// News told once the window has a new handle is raised on an element of that handle (a screen
+// reader finds no element of the old one, which is gone), and the old handle's element is let go,
+// once.
+TEST_P(UiaNewHandleTest, NewsIsRaisedOnAnElementOfTheNewHandle) {
+  EXPECT_EQ(Raised(), Said{"[ゲーム開始]ボタンでスタートします。"});
+  const auto old = reinterpret_cast<HWND>(window.winId());
+  ASSERT_EQ(hosts, std::vector<HWND>{old});
+  GetParam().remake(window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const auto now = reinterpret_cast<HWND>(window.winId());
+  ASSERT_NE(now, old) << "the window kept its handle";
+  ASSERT_TRUE(IsWindow(now));
+  hosts.clear();
+
+  Start_Game();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !raised.empty(); }, 5000));
+  EXPECT_EQ(Raised(), Said{"１枚目を選択してね"});
+  EXPECT_EQ(hosts, std::vector<HWND>{now});
+  EXPECT_EQ(disconnected, std::vector<HWND>{old});
+}
+
+INSTANTIATE_TEST_SUITE_P(Remakes, UiaNewHandleTest,
+                         testing::Values(Remake{"WidgetEndedAndShownAgain",
+                                                [](QWidget& window) {
+                                                  window.hide();
+                                                  WidgetAccess::Destroy(window);
+                                                }},
+                                         Remake{"ItsWindowEndedAndShownAgain",
+                                                [](QWidget& window) {
+                                                  window.hide();
+                                                  window.windowHandle()->destroy();
+                                                }},
+                                         Remake{"MadeAChildAndAWindowAgain",
+                                                [](QWidget& window) {
+                                                  QWidget other;
+                                                  const Qt::WindowFlags flags =
+                                                      window.windowFlags();
+                                                  window.setParent(&other);
+                                                  window.setParent(nullptr, flags);
+                                                }}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 // A whole game through UI Automation, both sides turning every card: the news raised is the news
 // the Linux bridge shows Orca, piece for piece and in the same order, and none of it, nor any name
 // served meanwhile, names a card under a back.
@@ -473,6 +555,92 @@ TEST(UiaNewsBridge, RaisesNothingWithoutNotificationsOrAListener) {
     UiaNews bridge(window, news);
     news.Tell({News::Kind::Prompt, QStringLiteral("１枚目を選択してね")});
     EXPECT_EQ(raised, c.raised) << c.system;
+  }
+}
+
+// A screen reader may hold the element news was raised on: UI Automation is told to let it go
+// (UiaDisconnectProvider) once it is no more the window's, when the bridge ends or the window's
+// handle was made anew, and only once; an element never made is never let go.
+// What befell each element a bridge made, by the number of the handle that hosts it (1 for the
+// first handle the window had).
+struct ElementLog {
+  static inline std::vector<HWND> handles;
+  static inline std::vector<std::string> lines;
+  static inline HWND asked = nullptr;
+
+  static std::string Handle_Of(IRawElementProviderSimple* element) {
+    asked = nullptr;
+    IRawElementProviderSimple* host = nullptr;
+    element->get_HostRawElementProvider(&host);
+    const auto at = std::find(handles.begin(), handles.end(), asked);
+    return at == handles.end() ? "?" : std::to_string(at - handles.begin() + 1);
+  }
+  static HRESULT WINAPI Host(HWND window, IRawElementProviderSimple** provider) {
+    asked = window;
+    *provider = nullptr;
+    return S_OK;
+  }
+  static HRESULT WINAPI Raise(IRawElementProviderSimple* element, Uia_Notification_Kind,
+                              Uia_Notification_Processing, BSTR, BSTR) {
+    lines.push_back("raised on " + Handle_Of(element));
+    return S_OK;
+  }
+  static BOOL WINAPI Listening() { return TRUE; }
+  static HRESULT WINAPI Disconnect(IRawElementProviderSimple* element) {
+    lines.push_back("let go " + Handle_Of(element));
+    return S_OK;
+  }
+};
+
+TEST(UiaNewsBridge, ElementIsDisconnectedOnceWhenEndedOrReplaced) {
+  enum class Step { Tell, Remake, End_Window };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;  // then the bridge ends
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {"no news", {}, {}},
+      {"news, then the end", {Step::Tell, Step::Tell}, {"raised on 1", "raised on 1", "let go 1"}},
+      {"a new handle, no news after it", {Step::Tell, Step::Remake}, {"raised on 1", "let go 1"}},
+      {"news on a new handle",
+       {Step::Tell, Step::Remake, Step::Tell},
+       {"raised on 1", "let go 1", "raised on 2", "let go 2"}},
+      {"two new handles",
+       {Step::Tell, Step::Remake, Step::Remake, Step::Tell, Step::Tell},
+       {"raised on 1", "let go 1", "raised on 3", "raised on 3", "let go 3"}},
+      {"the window ended first",
+       {Step::Tell, Step::End_Window, Step::Tell},
+       {"raised on 1", "let go 1"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<HWND>& handles = ElementLog::handles;
+    handles.clear();
+    ElementLog::lines.clear();
+    const UiaCallsStandIn stand_in(
+        {&ElementLog::Host, &ElementLog::Raise, &ElementLog::Listening, &ElementLog::Disconnect});
+    auto window = std::make_unique<QWidget>();
+    handles.push_back(reinterpret_cast<HWND>(window->winId()));  // as a shown window has
+    {
+      TableNews news;
+      UiaNews bridge(*window, news);
+      for (Step step : c.steps) {
+        switch (step) {
+          case Step::Tell:
+            news.Tell({News::Kind::Prompt, QStringLiteral("１枚目を選択してね")});
+            break;
+          case Step::Remake:
+            WidgetAccess::Destroy(*window);
+            handles.push_back(reinterpret_cast<HWND>(window->winId()));
+            ASSERT_NE(handles.back(), handles.front()) << c.name;
+            break;
+          case Step::End_Window:
+            window.reset();
+            break;
+        }
+      }
+    }
+    EXPECT_EQ(ElementLog::lines, c.log) << c.name;
   }
 }
 

@@ -28,9 +28,10 @@ void Wait_Until_Exposed(QWidget& window) {
 
 }  // namespace
 
-frm_Main::frm_Main(Module1& tables, Platform& platform)
+frm_Main::frm_Main(Module1& tables, Platform& platform, LanguageSetting language)
     : QWidget(nullptr),
       platform_(platform),
+      language_(language),
       Pic_DispCards(new PictureSurface(CardPainter::Board_Size, this)),
       Pic_PutCards{new PictureSurface(CardPainter::Pile_Size, this),
                    new PictureSurface(CardPainter::Pile_Size, this)},
@@ -102,7 +103,7 @@ bool frm_Main::focusNextPrevChild(bool next) {
 }
 
 void frm_Main::Cmd_Setup_Click() {
-  frm_Option dialog(game_, this);
+  frm_Option dialog(game_, this, &language_);
   if (dialog.exec() == QDialog::Accepted)
     speech_->Tell_In_Table({News::Kind::Prompt, dialog.Saved_Settings()});
 }
