@@ -200,9 +200,13 @@ TEST_F(BoardRepliesTest, TAfterAGameSaysItsResultUntilTheNextStarts) {
   EXPECT_EQ(Keys_Said({Qt::Key_T}), result) << "said again";
   Key(Qt::Key_S, Qt::AltModifier);
   ASSERT_NE(window.Get_Caption(Element::Cmd_Restart), Caption_Start);
-  Said said = Keys_Said({Qt::Key_T});
-  EXPECT_EQ(said, Said{"news: あなたの得点 0点 COM-LV3 の得点 0点 残り 26組"})
-      << "in the next game";
+  const Said fresh{"news: あなたの得点 0点 COM-LV3 の得点 0点 残り 26組"};
+  EXPECT_EQ(Keys_Said({Qt::Key_T}), fresh) << "in the next game";
+  // That game aborted, the last result is no longer the table's: the fresh deal's standing.
+  platform.answers.push_back(Answer::Yes);
+  Key(Qt::Key_S, Qt::AltModifier);
+  ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), Caption_Start);
+  EXPECT_EQ(Keys_Said({Qt::Key_T}), fresh) << "after the next game's abort";
 }
 
 // T and the place keys typed while the computer plays are dropped with the board's other keys:
