@@ -4,8 +4,10 @@
 #include <QAccessible>
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/window/board_keys_fixture.h"
@@ -233,6 +235,33 @@ TEST_F(TableSpeechTest, ComputersTurnSpeaksEachCardAsItIsDrawnAPauseApart) {
   EXPECT_EQ(leaks, Said{});
 }
 
+// The computer's cards as told in its turn, in their short form, from what was spoken.
+Said Computers_Cards(const Said& said) {
+  Said cards;
+  for (const std::string& line : said) {
+    if (Short_Card.match(QString::fromStdString(line)).hasMatch()) cards.push_back(line);
+  }
+  return cards;
+}
+
+// R's text for a turn of these cards, the last two a miss: told face up, or face down again.
+std::string Told_Again(const Said& cards, bool miss_face_down) {
+  std::string text = "COM-LV3 の番: ";
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (i > 0) text += i % 2 == 0 ? ", " : " ";
+    const bool miss = i + 2 >= cards.size();
+    text += miss && miss_face_down ? "裏向き" + cards[i].substr(cards[i].find(' ')) : cards[i];
+    if (i % 2 == 1 && !miss) text += " ペア";
+  }
+  return text;
+}
+
+// The cell a card told in the short form lies in.
+QPoint Place_Of(const std::string& card) {
+  const auto face = Short_Card.match(QString::fromStdString(card));
+  return {face.captured(2).toInt(), face.captured(3).toInt()};
+}
+
 // R on the board tells the computer's last turn again: its cards with their places, two a try,
 // its pairs marked; once the look has ended, its miss is told as face down again.
 TEST_F(TableSpeechTest, RTellsTheComputersLastTurnAgainAsTheTableShowsIt) {
@@ -245,24 +274,12 @@ TEST_F(TableSpeechTest, RTellsTheComputersLastTurnAgainAsTheTableShowsIt) {
   Press_Key_At(a);
   Press_Key_At(b);
   Key(Qt::Key_Space);  // the computer's whole turn
-  Said cards;
-  for (const std::string& line : Spoken()) {
-    if (Short_Card.match(QString::fromStdString(line)).hasMatch()) cards.push_back(line);
-  }
+  const Said cards = Computers_Cards(Spoken());
   ASSERT_GE(cards.size(), 2U);
   const int pairs = tables.Point(1);
   ASSERT_EQ(cards.size(), 2U * (pairs + 1));
   // The miss, the last two cards, is told face down once it is turned back.
-  const auto told = [&](bool miss_face_down) {
-    std::string text = "COM-LV3 の番: ";
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-      if (i > 0) text += i % 2 == 0 ? ", " : " ";
-      const bool miss = i + 2 >= cards.size();
-      text += miss && miss_face_down ? "裏向き" + cards[i].substr(cards[i].find(' ')) : cards[i];
-      if (i % 2 == 1 && !miss) text += " ペア";
-    }
-    return text;
-  };
+  const auto told = [&](bool miss_face_down) { return Told_Again(cards, miss_face_down); };
   Key(Qt::Key_R);
   EXPECT_EQ(Spoken(), Said{told(false)});
 
@@ -283,6 +300,129 @@ TEST_F(TableSpeechTest, RTellsTheComputersLastTurnAgainAsTheTableShowsIt) {
   EXPECT_EQ(Spoken(), Said{"COM-LV3 の番: まだありません"});
   EXPECT_EQ(leaks, Said{});
 }
+
+// After the computer's second turn, R tells that turn alone: the first lies turned back or taken.
+TEST_F(TableSpeechTest, RAfterTheComputersSecondTurnTellsThatTurnAlone) {
+  Start_Game();
+  Tab_To_Board();
+  Said turns[2];
+  for (Said& cards : turns) {
+    const auto [a, b] = Two_Face_Down(false);
+    Press_Key_At(a);
+    Press_Key_At(b);
+    Spoken();
+    Key(Qt::Key_Space);  // the computer's whole turn
+    cards = Computers_Cards(Spoken());
+    ASSERT_GE(cards.size(), 2U);
+    ASSERT_EQ(tables.Com_Turn, 1) << "the computer's turn did not end on a miss";
+    Key(Qt::Key_Space);  // the look ends
+    ASSERT_EQ(tables.Turn_Step, 1);
+  }
+  Spoken();
+  Key(Qt::Key_R);
+  EXPECT_EQ(Spoken(), Said{Told_Again(turns[1], true)});
+}
+
+class KeptRetelling;
+
+// Where R is pressed about the computer's miss and what happens to its cards after; check reads
+// the kept retelling where its cards are no longer what R told.
+struct RetellingCase {
+  const char* name;
+  std::function<void(KeptRetelling&, QPoint first, QPoint last, const std::function<void()>& check)>
+      steps;
+};
+
+void PrintTo(const RetellingCase& c, std::ostream* out) { *out << c.name; }
+
+class KeptRetelling : public TableSpeechTest, public testing::WithParamInterface<RetellingCase> {
+ public:
+  void Key_On(QPoint cell) { Press_Key_At(cell); }
+  void Type(Qt::Key key) { Key(key); }
+  // R, and the id of the news it told.
+  void Retell() {
+    Key(Qt::Key_R);
+    ASSERT_FALSE(news_ids.empty());
+    retelling = news_ids.back();
+  }
+  // The retelling as a screen reader reads it now, by its id.
+  std::string Kept_Retelling() const {
+    QAccessibleInterface* news = QAccessible::accessibleInterface(retelling);
+    return news != nullptr ? news->text(QAccessible::Name).toStdString() : "(gone)";
+  }
+  QAccessible::Id retelling = 0;
+  void On_Pause(std::function<void()> run) { platform.on_pause = std::move(run); }
+  // The cell as a screen reader reads it now.
+  std::string Reads(QPoint c) {
+    return QAccessible::queryAccessibleInterface(&Board())
+        ->child(Cell_Index(c.x(), c.y()))
+        ->text(QAccessible::Name)
+        .toStdString();
+  }
+};
+
+// R's retelling names every card of the turn: kept for a screen reader that comes late, it reads
+// as its cells do once any of them is turned back, never naming the one that lies face down.
+TEST_P(KeptRetelling, ReadsAsItsCellsDoOnceACardItNamesTurnsBack) {
+  Start_Game();
+  Tab_To_Board();
+  const auto [a, b] = Two_Face_Down(false);
+  Press_Key_At(a);
+  Press_Key_At(b);
+  Spoken();
+  Key(Qt::Key_Space);  // the computer's whole turn
+  const Said cards = Computers_Cards(Spoken());
+  ASSERT_GE(cards.size(), 2U);
+  ASSERT_EQ(tables.Com_Turn, 1);
+  std::optional<std::string> kept, cells;
+  GetParam().steps(*this, Place_Of(cards[cards.size() - 2]), Place_Of(cards.back()), [&] {
+    kept = Kept_Retelling();
+    std::string reads;
+    for (const std::string& card : cards)
+      reads += (reads.empty() ? "" : ", ") + Reads(Place_Of(card));
+    cells = reads;
+  });
+  ASSERT_TRUE(kept.has_value()) << "not read";
+  EXPECT_EQ(*kept, *cells);
+  EXPECT_EQ(leaks, Said{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Retellings, KeptRetelling,
+    testing::Values(
+        RetellingCase{"pressed_in_the_look_that_then_ends",
+                      [](KeptRetelling& f, QPoint, QPoint, const std::function<void()>& check) {
+                        f.Retell();
+                        f.Type(Qt::Key_Space);  // the look ends: both cards turn back
+                        check();
+                      }},
+        // The last card shows what R told again, the first is face down.
+        RetellingCase{
+            "pressed_in_the_look_its_last_card_turned_again",
+            [](KeptRetelling& f, QPoint, QPoint last, const std::function<void()>& check) {
+              f.Retell();
+              f.Type(Qt::Key_Space);
+              f.Key_On(last);
+              check();
+            }},
+        // R told the first card as the player turned it again; the player's look then ends.
+        RetellingCase{
+            "pressed_with_its_first_card_turned_again_by_the_player",
+            [](KeptRetelling& f, QPoint first, QPoint last, const std::function<void()>& check) {
+              f.Type(Qt::Key_Space);
+              f.Key_On(first);
+              f.Retell();
+              f.Key_On(last);  // a miss, as it was the computer's
+              bool checked = false;
+              f.On_Pause([&] {
+                if (!std::exchange(checked, true)) check();
+              });
+              f.Type(Qt::Key_Space);  // the look ends; the computer's turn pauses
+              f.On_Pause(nullptr);
+            }}),
+    [](const testing::TestParamInfo<RetellingCase>& param) {
+      return std::string(param.param.name);
+    });
 
 // Through a pair and the computer's whole turn the focus stays on the board's cell: no report
 // of a focus moving to the window, to the board or to another cell comes between the news.

@@ -158,12 +158,17 @@ void BoardAccess::Speak_Standing(int target) {
 }
 
 // R tells the computer's last turn again, in the short form, as the table shows it now. Kept, it
-// is news about its miss's last card: it is read no more once that card has turned back.
+// is news about every card of that turn: it is read no more once any of them has turned back.
 bool BoardAccess::Board_Key(int key) {
   if (key != Qt::Key_R) return false;
   const std::string owner = speech_.Owner(1).toStdString();
-  speech_.Tell({News::Kind::Face, QString::fromStdString(computer_turn_.Told(shown_, owner)),
-                computer_turn_.Last_Cell()});
+  News news{News::Kind::Face, QString::fromStdString(computer_turn_.Told(shown_, owner))};
+  const std::vector<int> cells = computer_turn_.Cells();
+  if (!cells.empty()) {
+    news.cell = cells.front();
+    news.more_cells.assign(cells.begin() + 1, cells.end());
+  }
+  speech_.Tell(news);
   return true;
 }
 
