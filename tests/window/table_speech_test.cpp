@@ -661,9 +661,21 @@ TEST_F(TableSpeechTest, NoEventNamesAFaceDownCard) {
   EXPECT_GE(faces, 52) << "every card was turned at least once";
 }
 
+struct ResultCase {
+  const char* name;
+  int players_pairs;  // taken first by the player; the computer takes the rest in one turn
+  const char* last_standing;
+  const char* result;
+};
+
+void PrintTo(const ResultCase& c, std::ostream* out) { *out << c.name; }
+
+class LastPair : public TableSpeechTest, public testing::WithParamInterface<ResultCase> {};
+
 // The last pair: its standing at once, then the result with both scores once the question
 // that follows has the focus, since a screen reader cuts what it says when another window opens.
-TEST_F(TableSpeechTest, LastPairSpeaksTheResultWithTheScoresInTheQuestion) {
+TEST_P(LastPair, SpeaksTheResultWithTheScoresInTheQuestion) {
+  const ResultCase& c = GetParam();
   Start_Game();
   platform.answers.push_back(Answer::Yes);
   Said before_the_question, in_the_question;
@@ -682,20 +694,40 @@ TEST_F(TableSpeechTest, LastPairSpeaksTheResultWithTheScoresInTheQuestion) {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     in_the_question = Spoken();
   };
-  for (int pair = 0; pair < 26; ++pair) {
+  for (int pair = 0; pair < c.players_pairs; ++pair) {
     const auto [a, b] = Two_Face_Down(true);
     Press(a);
     Press(b);
   }
+  if (c.players_pairs < 26) {
+    const auto [a, b] = Two_Face_Down(false);
+    Press(a);
+    Press(b);
+    // The computer remembers every card left, so its turn takes every pair.
+    for (int i = 0; i < Cell_Count; ++i) {
+      const int x = Index_Column(i), y = Index_Row(i);
+      if (tables.Card_State(x, y) != 2)
+        tables.Com_Memory(x, y) = static_cast<std::int16_t>(Rank({x, y}));
+    }
+    Press(a);  // the look ends: the computer's turn
+  }
   ASSERT_FALSE(before_the_question.empty()) << "no question was asked";
-  EXPECT_EQ(before_the_question.back(), "ペア あなたの得点 26点 残り 0組");
-  EXPECT_EQ(in_the_question, Said{"結果 あなたの得点 26点 COM-LV3 の得点 0点 あなたの勝ちです。"});
+  EXPECT_EQ(before_the_question.back(), c.last_standing);
+  EXPECT_EQ(in_the_question, Said{c.result});
   QCoreApplication::processEvents();
-  EXPECT_EQ(std::count(spoken.begin(), spoken.end(),
-                       "結果 あなたの得点 26点 COM-LV3 の得点 0点 あなたの勝ちです。"),
-            0)
-      << "the result was said again";
+  EXPECT_EQ(std::count(spoken.begin(), spoken.end(), c.result), 0) << "the result was said again";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, LastPair,
+    testing::Values(ResultCase{"all_to_the_player", 26, "ペア あなたの得点 26点 残り 0組",
+                               "結果 あなたの得点 26点 COM-LV3 の得点 0点 あなたの勝ちです。"},
+                    ResultCase{"thirteen_each", 13, "ペア COM-LV3 の得点 13点 残り 0組",
+                               "結果 あなたの得点 13点 COM-LV3 の得点 13点 引き分けです。"},
+                    ResultCase{
+                        "one_more_to_the_computer", 12, "ペア COM-LV3 の得点 14点 残り 0組",
+                        "結果 あなたの得点 12点 COM-LV3 の得点 14点 コンピュータの勝ちです。"}),
+    [](const testing::TestParamInfo<ResultCase>& param) { return std::string(param.param.name); });
 
 // News held for the table window is said once the table has the focus again: the settings
 // saved, as the dialog that saved them closes.
