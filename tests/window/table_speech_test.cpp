@@ -465,12 +465,16 @@ struct Start_Case {
   const char* name;
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
+  bool pressed_outside;  // a mouse press on the button, released outside it, came before
 };
+
+void PrintTo(const Start_Case& c, std::ostream* out) { *out << c.name; }
 
 class KeyboardStart : public TableSpeechTest, public testing::WithParamInterface<Start_Case> {};
 
 // A game started from the keyboard takes the focus to the board's first cell, wherever the
-// cursor stood in the last game, and the screen reader is told of it before the prompt.
+// cursor stood in the last game, and the screen reader is told of it before the prompt; a mouse
+// press on the button that was released outside it, so clicked nothing, makes it no mouse start.
 TEST_P(KeyboardStart, TakesTheFocusToTheFirstCell) {
   Start_Game();
   Tab_To_Board();
@@ -478,8 +482,14 @@ TEST_P(KeyboardStart, TakesTheFocusToTheFirstCell) {
   platform.answers.push_back(Answer::Yes);
   Key(Qt::Key_S, Qt::AltModifier);  // abort
   ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), Caption_Start);
-  Button("Cmd_Restart").setFocus();
+  QPushButton& start = Button("Cmd_Restart");
+  start.setFocus();
   QCoreApplication::processEvents();
+  if (GetParam().pressed_outside) {
+    QTest::mousePress(&start, Qt::LeftButton, {}, start.rect().center());
+    QTest::mouseRelease(&start, Qt::LeftButton, {}, start.rect().bottomRight() + QPoint(20, 20));
+    ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), Caption_Start) << "the release clicked";
+  }
   Log();
   Key(GetParam().key, GetParam().modifiers);
   QCoreApplication::processEvents();
@@ -493,10 +503,14 @@ TEST_P(KeyboardStart, TakesTheFocusToTheFirstCell) {
   EXPECT_EQ(tables.Card_State(1, 1), 1) << "Space did not turn the first cell";
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyboardStart,
-                         testing::Values(Start_Case{"space", Qt::Key_Space, {}},
-                                         Start_Case{"alt_s", Qt::Key_S, Qt::AltModifier}),
-                         [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyboardStart,
+    testing::Values(Start_Case{"space", Qt::Key_Space, {}, false},
+                    Start_Case{"alt_s", Qt::Key_S, Qt::AltModifier, false},
+                    Start_Case{"space_after_a_press_released_outside", Qt::Key_Space, {}, true},
+                    Start_Case{"alt_s_after_a_press_released_outside", Qt::Key_S, Qt::AltModifier,
+                               true}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 // A click with the mouse leaves the focus where the mouse put it.
 TEST_F(TableSpeechTest, MouseStartLeavesTheFocus) {
