@@ -518,6 +518,42 @@ TEST_F(TableSpeechTest, MouseStartLeavesTheFocus) {
   EXPECT_NE(Focus(), &Board());
 }
 
+// On a pile the arrow keys, Home and End move the focus from card to card: each move is told as
+// the focus of that card, by its name, as a screen reader says it.
+TEST_F(TableSpeechTest, EachPileCardReachedIsToldAsTheFocusByItsName) {
+  Start_Game();
+  Said pile;  // the cards as they lie on the pile: each pair column by column
+  for (int pair = 0; pair < 2; ++pair) {
+    auto [a, b] = Two_Face_Down(true);
+    Press(a);
+    Press(b);
+    if (b.x() < a.x() || (b.x() == a.x() && b.y() < a.y())) std::swap(a, b);
+    for (QPoint c : {a, b}) {
+      const int card = tables.Card_Table(c.x(), c.y());
+      pile.push_back(Card_Name((card - 1) % 13 + 1, (card - 1) / 13 + 1));
+    }
+  }
+  QWidget& pile_widget = Child<QWidget>("Pic_PutCards(0)");
+  for (int i = 0; i < 12 && Focus() != &pile_widget; ++i) Key(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), &pile_widget) << "Tab does not reach the pile";
+  QCoreApplication::processEvents();
+  Log();
+  const struct {
+    Qt::Key key;
+    int card;
+  } steps[] = {{Qt::Key_Right, 0}, {Qt::Key_Right, 1}, {Qt::Key_End, 3},
+               {Qt::Key_Up, 2},    {Qt::Key_Home, 0},  {Qt::Key_Down, 1}};
+  for (const auto& step : steps) {
+    Key(step.key);
+    Said focus;
+    for (const std::string& line : Log()) {
+      if (line.starts_with("focus: ")) focus.push_back(line);
+    }
+    EXPECT_EQ(focus, Said{"focus: " + pile[static_cast<std::size_t>(step.card)]}) << step.key;
+  }
+  EXPECT_EQ(leaks, Said{});
+}
+
 // After an abort answered はい the prompt is spoken once the focus has landed on the start
 // button, so the screen reader's words for the focus do not cut it.
 TEST_F(TableSpeechTest, AbortSpeaksThePromptAfterNamingTheFocus) {
