@@ -1,7 +1,10 @@
 // What the table window tells a screen reader as a game goes on: every prompt, every card turned
 // by either side with its place, every pair taken, paced as the cards are drawn; the scores,
 // piles and buttons by name; and never the card under a back.
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
@@ -778,6 +781,54 @@ INSTANTIATE_TEST_SUITE_P(
                         "one_more_to_the_computer", 12, "ペア COM-LV3 の得点 14点 残り 0組",
                         "結果 あなたの得点 12点 COM-LV3 の得点 14点 コンピュータの勝ちです。"}),
     [](const testing::TestParamInfo<ResultCase>& param) { return std::string(param.param.name); });
+
+struct SettingsCase {
+  const char* name;
+  const char* closed_by;  // the dialog's button
+  Said said;              // once the table has the focus again
+};
+
+void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
+
+class SettingsClosed : public TableSpeechTest, public testing::WithParamInterface<SettingsCase> {};
+
+// The settings dialog opened from the table, level 4 chosen, and closed: 保存 tells what was saved
+// once the table has the focus again; キャンセル says nothing.
+TEST_P(SettingsClosed, TellsWhatWasSavedAndNothingElse) {
+  // The prompt of the window's opening is told first, once the table has the focus.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [this] { return std::count(spoken.begin(), spoken.end(), Prompt_Waiting) == 1; }, 5000));
+  bool closed = false;
+  QMetaObject::invokeMethod(
+      qApp,
+      [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        dialog->findChild<QAbstractButton*>(QStringLiteral("Opt_Commlevel(4)"))->click();
+        dialog->findChild<QAbstractButton*>(QString::fromLatin1(GetParam().closed_by))->click();
+        closed = true;
+      },
+      Qt::QueuedConnection);
+  Spoken();
+  QTest::mouseClick(&Button("Cmd_Setup"), Qt::LeftButton);
+  ASSERT_TRUE(closed) << "no dialog opened";
+  // The window system's report of the new focus can come a while after the dialog closes.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [this] { return QGuiApplication::focusWindow() == window.windowHandle(); }, 5000));
+  if (!GetParam().said.empty()) {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !spoken.empty(); }, 5000));
+  }
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(Spoken(), GetParam().said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, SettingsClosed,
+    testing::Values(SettingsCase{"save", "Cmd_Save", {"設定を保存しました レベル4 先攻"}},
+                    SettingsCase{"cancel", "Cmd_Cancel", {}}),
+    [](const testing::TestParamInfo<SettingsCase>& param) {
+      return std::string(param.param.name);
+    });
 
 // News held for the table window is said once the table has the focus again: the settings
 // saved, as the dialog that saved them closes.
