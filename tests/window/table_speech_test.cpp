@@ -830,6 +830,40 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(param.param.name);
     });
 
+// News held for the next window, as the result is for the question, waits while no window has
+// the focus (the table window gone before the question shows), and is said in the window that
+// takes it next.
+TEST_F(TableSpeechTest, NewsForTheNextWindowWaitsWhileNoWindowHasTheFocus) {
+  QWidget table;
+  QLabel msg(&table), com_name(&table), point0(&table), point1(&table);
+  QWidget pile0(&table), pile1(&table);
+  const ShownCards shown;
+  TableSpeech speech(table, {msg, com_name, {&point0, &point1}, {&pile0, &pile1}});
+  const StatusLine status(msg, shown, speech.Source());
+  table.show();
+  table.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&table] { return QGuiApplication::focusWindow() == table.windowHandle(); }, 5000));
+  QCoreApplication::processEvents();
+  Spoken();
+  const std::string result = "結果 あなたの得点 13点 COM-LV3 の得点 13点 引き分けです。";
+  speech.Tell_In_Next_Window({News::Kind::Pile, QString::fromStdString(result)});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Spoken(), Said{}) << "said while the table had the focus";
+  table.hide();
+  ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() == nullptr; }, 5000));
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(Spoken(), Said{}) << "said while no window had the focus";
+  QWidget question;
+  question.show();
+  question.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !spoken.empty(); }, 5000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Spoken(), Said{result});
+}
+
 // News held for the table window is said once the table has the focus again: the settings
 // saved, as the dialog that saved them closes.
 TEST_F(TableSpeechTest, NewsForTheTableWaitsUntilItHasTheFocus) {
