@@ -121,13 +121,15 @@ void BoardAccess::Cell_Changed(int index) {
 
 // A pair is taken when its second card lies on the pile: the pile's new name says whose it is
 // and how many cards it holds, and the standing is spoken. The piles are emptied only for a new
-// deal, which lays other cards at the places of the last game's turn: R forgets that turn.
+// deal, which lays other cards at the places of the last game's turn: R forgets that turn, and the
+// pile's keys their place on it.
 void BoardAccess::Pile_Changed(int target) {
   QAccessibleInterface* pile =
       QAccessible::queryAccessibleInterface(piles_[static_cast<std::size_t>(target)]);
   Announce(pile, QAccessible::NameChanged);
   const std::size_t count = shown_.Pile(target).size();
   if (count == 0) {
+    pile_keys_[static_cast<std::size_t>(target)]->Pile_Emptied();
     computer_turn_ = TurnRecord();
     recording_ = false;
   }
