@@ -125,13 +125,15 @@ void BoardAccess::Cell_Changed(int index) {
 
 // A pair is taken when its second card lies on the pile: the pile's new name says whose it is
 // and how many cards it holds, and the standing is spoken. The piles are emptied only for a new
-// deal, which lays other cards at the places of the last game's turn: R forgets that turn.
+// deal, which lays other cards at the places of the last game's turn: R forgets that turn, and the
+// pile's keys their place on it.
 void BoardAccess::Pile_Changed(int target) {
   QAccessibleInterface* pile =
       QAccessible::queryAccessibleInterface(piles_[static_cast<std::size_t>(target)]);
   Announce(pile, QAccessible::NameChanged);
   const std::size_t count = shown_.Pile(target).size();
   if (count == 0) {
+    pile_keys_[static_cast<std::size_t>(target)]->Pile_Emptied();
     computer_turn_ = TurnRecord();
     recording_ = false;
   }
@@ -181,12 +183,17 @@ void BoardAccess::Tell_Standing() {
 }
 
 // R tells the computer's last turn again, in the short form, as the table shows it now. Kept, it
-// is news about its miss's last card: it is read no more once that card has turned back.
+// is news about every card of that turn: it is read no more once any of them has turned back.
 bool BoardAccess::Board_Key(int key) {
   if (key != Qt::Key_R) return false;
   const std::string owner = speech_.Owner(1).toStdString();
-  speech_.Tell({News::Kind::Face, QString::fromStdString(computer_turn_.Told(shown_, owner)),
-                computer_turn_.Last_Cell()});
+  News news{News::Kind::Face, QString::fromStdString(computer_turn_.Told(shown_, owner))};
+  const std::vector<int> cells = computer_turn_.Cells();
+  if (!cells.empty()) {
+    news.cell = cells.front();
+    news.more_cells.assign(cells.begin() + 1, cells.end());
+  }
+  speech_.Tell(news);
   return true;
 }
 

@@ -19,6 +19,8 @@ struct News {
   // The board cell (index in reading order) of the card the news names, else -1: news kept for
   // later names that card only while the table still shows it.
   int cell = -1;
+  // The other cells it names (R's retelling names every card of a turn), checked the same way.
+  std::vector<int> more_cells{};
 };
 
 // The one source of the table's news. Each bridge is told every piece of news, in the order
