@@ -17,6 +17,11 @@ windows_named() {
   return 0
 }
 table_windows() { windows_named Pairmind "${1:-678x527}"; }
+# Whether a window titled $1 is on the screen (a question is known by its title); whether none
+# is; whether window $1 has left the screen.
+has_question() { [ -n "$(windows_named "$1")" ]; }
+none_named() { [ -z "$(windows_named "$1")" ]; }
+off_screen() { ! visible_windows | grep -qx "$1"; }
 # Visible windows that are not in the list $1 (one id a line), and are more than a pixel.
 new_windows() {
   local w

@@ -83,15 +83,13 @@ wait_for 5 face_shown || fail "the card did not turn after start and a click"
 # there when the question opens under the pointer: Tab still goes from Yes to No, and the game
 # goes on with its card face up.
 xdotool windowfocus --sync "$window" key alt+s
-has_abort_question() { [ -n "$(windows_named 中止確認)" ]; }
-wait_for 5 has_abort_question || fail "Alt+S opened no abort question"
+wait_for 5 has_question 中止確認 || fail "Alt+S opened no abort question"
 question=$(windows_named 中止確認)
 eval "$(xdotool getwindowgeometry --shell "$question" | sed 's/^/Q/')"
 # The text runs across the middle of the box, above its buttons.
 xdotool mousemove --sync $((QX + QWIDTH / 2)) $((QY + 17)) click 1
 xdotool windowfocus --sync "$question" key Tab Return
-no_abort_question() { ! has_abort_question; }
-wait_for 5 no_abort_question || fail "Tab then Return left the abort question open"
+wait_for 5 none_named 中止確認 || fail "Tab then Return left the abort question open"
 snap
 [ "$(cell_digest 0 0)" != "$back" ] ||
   fail "a click on the abort question's text, then Tab and Return, ended the game"

@@ -1,14 +1,18 @@
 # A Wayland desktop of the check's own: sway on its headless backend in a runtime folder of its
 # own, its windows as sway lists them, its pixels through grim, and a pointer and a keyboard that
-# stay connected (wayland_input.py). Sourced by the Wayland check, which sets work and pids first.
+# stay connected (wayland_input.py). Sourced by the Wayland check, which then begins its work
+# (check_work.sh).
 # shellcheck shell=bash
 # What these set (WINDOW_*, X, Y, CELLS, BUTTONS) is read by the check.
 # shellcheck disable=SC2034,SC2154
 
+support=$(dirname "${BASH_SOURCE[0]}")/../support
 # shellcheck source=../support/check_steps.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../support/check_steps.sh"
+. "$support/check_steps.sh"
+# shellcheck source=../support/check_work.sh
+. "$support/check_work.sh"
 # shellcheck source=../support/table_reader.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../support/table_reader.sh"
+. "$support/table_reader.sh"
 
 # Starts sway with one output of 1280 x 800 logical pixels at the scale $1; sets WAYLAND_DISPLAY
 # (the socket's whole path) and SWAYSOCK. sway refuses to run as root ("Unable to drop root"),

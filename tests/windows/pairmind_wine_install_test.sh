@@ -6,20 +6,21 @@
 # uninstall that leaves no file of the program behind.
 # Usage: pairmind_wine_install_test.sh <installer .exe> <x_close_request>  (starts its own X server)
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=wine_session.sh
+. "$here/wine_session.sh"
+check_arguments 2 2 "<installer .exe> <x_close_request>" "$@"
 installer=$1
 close_request=$2
-here=$(cd "$(dirname "$0")" && pwd)
 
 if [ "$(id -u)" = 0 ]; then
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
+  begin_work
   mkdir "$work/home"
   cp "$installer" "$work/installer.exe"
   cp "$close_request" "$work/x_close_request"
   mkdir "$work/windows" "$work/support"
   cp "$here/wine_session.sh" "$0" "$work/windows/"
-  cp "$here/../support/check_steps.sh" "$here/../support/table_reader.sh" "$here/../support/with_xvfb.sh" \
-    "$work/support/"
+  cp "$here/../support/"*.sh "$work/support/"
   chown -R nobody:nogroup "$work"
   chmod 755 "$work"
   status=0
@@ -30,17 +31,8 @@ if [ "$(id -u)" = 0 ]; then
   exit $status
 fi
 
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir "$work/tmp"
-chmod 700 "$work/tmp"
-export XDG_RUNTIME_DIR=$work/tmp TMPDIR=$work/tmp
-# shellcheck source=wine_session.sh
-. "$here/wine_session.sh"
+begin_work
+private_folders
 wine_prefix "$work/prefix"
 drive=$WINEPREFIX/drive_c
 folder="$drive/Program Files/Pairmind"
@@ -68,9 +60,7 @@ echo "installed: $(du -sh "$folder" | cut -f1) in Program Files\\Pairmind; Start
 chmod -R a-w "$folder"
 start_from_menu() {
   wine start /unix "$shortcut" >>"$work/game.log" 2>&1
-  has_table_window() { [ -n "$(table_windows)" ]; }
-  wait_for 30 has_table_window || fail "the game started from the Start menu showed no table"
-  window=$(table_windows)
+  take_table_window 30 || fail "the game started from the Start menu showed no table"
 }
 close_game() {
   "$close_request" "$window"
