@@ -8,10 +8,12 @@
 check_arguments() {
   local least=$1 most=$2 usage=$3
   shift 3
-  if (($# < least || $# > most)); then
-    echo "usage: $(basename "$0") $usage" >&2
-    exit 2
-  fi
+  if (($# < least || $# > most)); then wrong_usage "$usage"; fi
+}
+# Exits with status 2 and the usage line $1.
+wrong_usage() {
+  echo "usage: $(basename "$0") $1" >&2
+  exit 2
 }
 fail() {
   echo "FAIL: $*" >&2
