@@ -25,10 +25,15 @@ if [ "$(id -u)" = 0 ]; then
   chmod 755 "$work"
   status=0
   setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    env -i PATH="$PATH" HOME="$work/home" \
+    env -i PATH="$PATH" HOME="$work/home" PAIRMIND_WINE_INSTALL_X=1 \
     bash "$work/support/with_xvfb.sh" -s "-screen 0 1024x768x24" \
     bash "$work/windows/$(basename "$0")" "$work/installer.exe" "$work/x_close_request" || status=$?
   exit $status
+fi
+# An ordinary user's run starts its own X server too.
+if [ -z "${PAIRMIND_WINE_INSTALL_X:-}" ]; then
+  PAIRMIND_WINE_INSTALL_X=1 exec "$here/../support/with_xvfb.sh" -s "-screen 0 1024x768x24" \
+    "$0" "$@"
 fi
 
 begin_work
@@ -58,6 +63,9 @@ echo "installed: $(du -sh "$folder" | cut -f1) in Program Files\\Pairmind; Start
 
 # --- The game from the Start-menu entry, with Program Files not the user's to write --------
 chmod -R a-w "$folder"
+# Else a failure from here on would leave the folder behind, as nobody can remove it.
+writable_again() { chmod -R u+w "$folder" 2>/dev/null; }
+at_exit writable_again
 start_from_menu() {
   wine start /unix "$shortcut" >>"$work/game.log" 2>&1
   take_table_window 30 || fail "the game started from the Start menu showed no table"
