@@ -4,10 +4,8 @@
 # Usage, inside an X server: fast_build_test.sh <pairmind> <pairmind_fast>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../support/check_steps.sh
-. "$here/../support/check_steps.sh"
-# shellcheck source=../support/check_work.sh
-. "$here/../support/check_work.sh"
+# shellcheck source=../support/x_check.sh
+. "$here/../support/x_check.sh"
 check_arguments 2 2 "<pairmind> <pairmind_fast>" "$@"
 
 begin_work

@@ -109,9 +109,7 @@ fi
 trap 'fail "the soak overran its time limit"' TERM
 
 work_name=pairmind-soak
-begin_work
-copy_program "$work/app" "$program"
-private_folders
+begin_work_with "$program"
 keep_work=${SOAK_KEEP:-0}
 pid=
 main=

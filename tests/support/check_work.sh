@@ -49,6 +49,14 @@ private_home() {
   export HOME=$work/home
 }
 
+# The work of most checks: the scratch folder, a copy of the program file $1 as $work/app/pairmind
+# and the private folders.
+begin_work_with() {
+  begin_work
+  copy_program "$work/app" "$1"
+  private_folders
+}
+
 # At the exit, where the folder named by the variable $1 (a check's *_KEEP) is set, the check's
 # pictures are copied there, with the screen as failed.png when it failed; $2 is the command
 # that takes a picture of the screen into the file it is given.

@@ -5,18 +5,12 @@
 # Usage, inside an X server and a private D-Bus session: pairmind_atspi_test.sh <pairmind>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../support/check_steps.sh
-. "$here/../support/check_steps.sh"
-# shellcheck source=../support/check_work.sh
-. "$here/../support/check_work.sh"
-# shellcheck source=../support/x_windows.sh
-. "$here/../support/x_windows.sh"
+# shellcheck source=../support/x_check.sh
+. "$here/../support/x_check.sh"
 check_arguments 1 1 "<pairmind>" "$@"
 program=$1
 
-begin_work
-copy_program "$work/app" "$program"
-private_folders
+begin_work_with "$program"
 # The accessibility bus, started on demand by the session bus, takes its display and runtime
 # folder from it: without these it would share its socket with any other session's.
 dbus-update-activation-environment DISPLAY XAUTHORITY XDG_RUNTIME_DIR

@@ -20,9 +20,7 @@ fi
 check_arguments 1 1 "[--before-blind-keys] <pairmind>" "$@"
 program=$1
 
-begin_work
-copy_program "$work/app" "$program"
-private_folders
+begin_work_with "$program"
 private_home
 mkdir -p "$work/config/speech-dispatcher" "$work/data" "$work/cache" "$work/orca"
 export XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"

@@ -5,19 +5,13 @@
 # Usage, inside an X server: pairmind_xvfb_test.sh <pairmind> <x_close_request>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../support/check_steps.sh
-. "$here/../support/check_steps.sh"
-# shellcheck source=../support/check_work.sh
-. "$here/../support/check_work.sh"
-# shellcheck source=../support/x_windows.sh
-. "$here/../support/x_windows.sh"
+# shellcheck source=../support/x_check.sh
+. "$here/../support/x_check.sh"
 check_arguments 2 2 "<pairmind> <x_close_request>" "$@"
 program=$1
 close_request=$2
 
-begin_work
-copy_program "$work/app" "$program"
-private_folders
+begin_work_with "$program"
 cd "$work/app"
 
 rgb_at() {

@@ -5,21 +5,15 @@
 # (scale: QT_SCALE_FACTOR, default 1)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../support/check_steps.sh
-. "$here/../support/check_steps.sh"
-# shellcheck source=../support/check_work.sh
-. "$here/../support/check_work.sh"
-# shellcheck source=../support/x_windows.sh
-. "$here/../support/x_windows.sh"
+# shellcheck source=../support/x_check.sh
+. "$here/../support/x_check.sh"
 check_arguments 3 4 "<pairmind> <x_close_request> <picture> [scale]" "$@"
 program=$1
 close_request=$2
 picture=$3
 scale=${4:-1}
 
-begin_work
-copy_program "$work/app" "$program"
-private_folders
+begin_work_with "$program"
 width=$((678 * scale))
 height=$((527 * scale))
 (cd "$work/app" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale exec ./pairmind) 2>"$work/err" &

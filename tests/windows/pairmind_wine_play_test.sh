@@ -41,13 +41,6 @@ private_home
 wine_prefix "$work/prefix"
 start_table_reader "$x_table" "$sheet"
 
-start_exe() {
-  (cd "$work/app" && exec wine pairmind.exe) >>"$work/wine.log" 2>&1 &
-  program=$!
-  pids+=("$program")
-  # Killed on purpose below: the shell need not report it.
-  disown "$program"
-}
 # The middle of each cell, from x_table's places (the board's geometry in the program's terms).
 read_cell_places "$x_table"
 cell_x() { echo "${cell_middle_x[$1]}"; }

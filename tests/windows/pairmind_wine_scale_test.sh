@@ -76,10 +76,7 @@ for dpi in 120 144 192; do
   wineserver -w
   table_w=$(device 678)
   table_h=$(device 527)
-  (cd "$work/app" && exec wine pairmind.exe) >>"$work/wine.log" 2>&1 &
-  program=$!
-  pids+=("$program")
-  disown "$program"
+  start_exe
   take_table_window 30 "${table_w}x$table_h" ||
     fail "at $dpi DPI no ${table_w}x$table_h window: $(for w in $(windows_named Pairmind); do size_of "$w"; done)"
   board=$(device_box 663x304+4+36)

@@ -5,13 +5,8 @@
 # What these set (BUTTONS, CELLS, X, Y) is read by the checks, which set work and window.
 # shellcheck disable=SC2034,SC2154
 
-support=$(dirname "${BASH_SOURCE[0]}")/../support
-# shellcheck source=../support/check_steps.sh
-. "$support/check_steps.sh"
-# shellcheck source=../support/check_work.sh
-. "$support/check_work.sh"
-# shellcheck source=../support/x_windows.sh
-. "$support/x_windows.sh"
+# shellcheck source=../support/x_check.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/x_check.sh"
 # shellcheck source=../support/table_reader.sh
 . "$support/table_reader.sh"
 
@@ -32,6 +27,14 @@ wine_prefix() {
 # The prefix's server ends with the check, and every program of the prefix with it.
 stop_wine() { wineserver -k 2>/dev/null; }
 
+# Starts pairmind.exe from the check's copy, $work/app; program becomes its process (of wine).
+start_exe() {
+  (cd "$work/app" && exec wine pairmind.exe) >>"$work/wine.log" 2>&1 &
+  program=$!
+  pids+=("$program")
+  # It may be killed on purpose: the shell need not report it.
+  disown "$program"
+}
 keys_to() { xdotool windowfocus --sync "$1" key "${@:2}"; }
 
 # The table window $1 as x_table reads it, into BUTTONS and CELLS (see table_reader.sh); and
