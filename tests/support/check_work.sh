@@ -35,11 +35,11 @@ copy_program() {
 
 # The environment of the programs the check starts, in folders of its own: Qt's runtime files
 # and temporary files (XDG_RUNTIME_DIR, TMPDIR: $work/tmp, the user's alone), the settings
-# (XDG_CONFIG_HOME: a settings file of the player's own would be taken before one beside the
-# copy). The single-instance lock is the running user's own: CTest runs the checks that start
-# the program one at a time.
+# (XDG_CONFIG_HOME, not made: a settings file of the player's own would be taken before one
+# beside the copy). The single-instance lock is the running user's own: CTest runs the checks
+# that start the program one at a time.
 private_folders() {
-  mkdir -p "$work/tmp" "$work/config"
+  mkdir -p "$work/tmp"
   chmod 700 "$work/tmp"
   export TMPDIR=$work/tmp XDG_RUNTIME_DIR=$work/tmp XDG_CONFIG_HOME=$work/config
 }
