@@ -20,13 +20,14 @@ played, then in the look after the computer's first turn and after its first wit
 again once the look has ended (its cards with places and its pairs, a card turned back said as
 face down); and walks its own pile, once it holds two pairs, by Tab, the arrows, Home and End,
 each card read. These keys and what they make Orca say stay out of the figures. After each
-game it answers はい and T says that game's result. With --today it plays the program as it was
-before the board kept its focus and the standing was spoken (cells read as push buttons, the
-board reached by Tab, the piles' counts as the only word of a pair) and checks only what that
-program promised, to measure it.
+game it answers はい and T says that game's result. With --before-blind-keys it
+plays a build of the program from before the blind player's keys, when the board did not keep its
+focus and the standing was not spoken (cells read as push buttons, the board reached by Tab, the
+piles' counts as the only word of a pair), and checks only what that build promised, to measure
+it.
 
 Usage, inside an X server and a D-Bus session with Orca running and writing its debug log to LOG:
-orca_game_check.py [--today] LOG PROGRAM"""
+orca_game_check.py [--before-blind-keys] LOG PROGRAM"""
 import re
 import subprocess
 import sys
@@ -35,7 +36,7 @@ import time
 RANK = "(エース|[2-9]|10|ジャック|クイーン|キング)"
 CARD = "(?:スペード|ハート|ダイヤ|クラブ)の" + RANK
 PLACE = r"(\d+)列(\d)段"
-# A cell read as the focus lands on it; a button's role name follows it in today's program.
+# A cell read as the focus lands on it; a button's role name follows it before the blind keys.
 ROLE = "(?: push button)?"
 FACE = re.compile("^" + CARD + " " + PLACE + ROLE + "$")
 SHORT = re.compile("^" + RANK + " " + PLACE + "$")
@@ -201,9 +202,9 @@ class Clock:
 
 
 class Player:
-    def __init__(self, speech, today):
+    def __init__(self, speech, before_blind_keys):
         self.speech = speech
-        self.today = today
+        self.before_blind_keys = before_blind_keys
         self.clock = Clock(speech)
         self.acted_on = None  # the line the next key acts on: (index, whether begun is enough)
         self.lags = []  # of each computer's turn, its last card heard after it was drawn
@@ -234,7 +235,7 @@ class Player:
             face = face_of(line)
             if face and not self.any_face and face[1] not in self.face_up:
                 fail("a card's face was spoken where none lies face up: %r" % line)
-            if not self.today and BOUNCE.match(line):
+            if not self.before_blind_keys and BOUNCE.match(line):
                 fail("a line of where the focus went came between the news: %r" % line)
         self.checked = max(self.checked, self.speech.mark)
 
@@ -283,7 +284,7 @@ class Player:
 
     # Walking the board.
     def reach_board(self):
-        if not self.today:
+        if not self.before_blind_keys:
             # The start took the focus to the first cell and said so.
             self.cursor = (1, 1)
             return
@@ -348,12 +349,12 @@ class Player:
 
     def go_to(self, target):
         # A blind player goes by the place when that takes fewer keys than walking.
-        if not self.today and self.cursor != target and \
+        if not self.before_blind_keys and self.cursor != target and \
                 self.next_face_down(self.cursor) != target and \
                 self.distance(target) > len(self.place_keys(target)) + 1:
             self.go_by_place(target)
         while self.cursor != target:
-            if not self.today and self.next_face_down(self.cursor) == target:
+            if not self.before_blind_keys and self.next_face_down(self.cursor) == target:
                 self.move("n", target)
                 continue
             x, y = self.cursor
@@ -454,7 +455,7 @@ class Player:
                       if self.face_down((x, y)) and (x, y) != avoid]
         # The next one in reading order that N reaches, else the nearest by arrows.
         after = self.next_face_down(self.cursor)
-        if not self.today and after in places:
+        if not self.before_blind_keys and after in places:
             return after
         return min(places, key=self.distance)
 
@@ -480,8 +481,8 @@ class Player:
         self.pairs[side] += 1
 
     def pair_news(self, side):
-        """The word of a pair: the standing, or in today's program the pile's count."""
-        if self.today:
+        """The word of a pair: the standing, or before the blind player's keys the pile's count."""
+        if self.before_blind_keys:
             owner = "あなた" if side == 0 else "COM-LV3 "
             self.said("the pile's count was not spoken after a pair",
                       lambda l: PILE.match(l) and PILE.match(l).group(1) == owner)
@@ -502,7 +503,7 @@ class Player:
 
     def players_turn(self):
         while True:
-            if not self.today and not self.pile_walked and len(self.pile) >= 4:
+            if not self.before_blind_keys and not self.pile_walked and len(self.pile) >= 4:
                 self.walk_pile()
             pair = self.known_pair()
             first_place = pair[0] if pair else self.unheard()
@@ -549,7 +550,7 @@ class Player:
                     fail("a pair of the computer came without its cards: %r" % line)
                 self.take(1, [shown[-1][1], shown[-2][1]])
                 paired.update((len(shown) - 1, len(shown) - 2))
-                if not self.today:
+                if not self.before_blind_keys:
                     self.check_standing(line, 1)
                 if self.game_over():
                     break
@@ -565,7 +566,8 @@ class Player:
         self.face_up = set() if self.game_over() else {shown[-1][1], shown[-2][1]}
         if self.game_over():
             return
-        retell = not self.today and (not self.retold or (paired and not self.retold_pair))
+        retell = not self.before_blind_keys and (
+            not self.retold or (paired and not self.retold_pair))
         tries = [(text, place, i in paired) for i, (_, place, text) in enumerate(shown)]
         if retell:
             if not self.retold:
@@ -582,7 +584,7 @@ class Player:
     def play(self):
         self.key("alt+s")
         # The prompt, and where the focus went, in either order.
-        wanted = {FIRST} if self.today else {FIRST, "裏向きのカード 1列1段"}
+        wanted = {FIRST} if self.before_blind_keys else {FIRST, "裏向きのカード 1列1段"}
         start = self.speech.mark
         while wanted:
             line = self.speech.wait("the start did not say %r" % wanted, lambda l: l in wanted)
@@ -591,7 +593,7 @@ class Player:
         self.check()
         self.turn_start = self.speech.mark
         self.reach_board()
-        if not self.today:
+        if not self.before_blind_keys:
             self.step_round()
             self.ask_standing("at the start")
             self.try_place_keys()
@@ -604,7 +606,7 @@ class Player:
                 break
             self.computers_turn()
         self.speech.settle()
-        if not self.today:
+        if not self.before_blind_keys:
             line = self.said("the result with the scores was not spoken",
                              lambda l: RESULT.match(l))
             found = RESULT.match(line)
@@ -735,14 +737,14 @@ def ask_result(speech, pairs):
     speech.settle()
 
 
-def play_again(speech, today, window):
+def play_again(speech, before_blind_keys, window):
     """はい to the question: the table waits for a new game, the focus on the start button named
     and then the prompt."""
     speech.settle()
     focus_dialog(window)
     press(speech, "space")
     refocus(window)
-    if today:
+    if before_blind_keys:
         expect(speech, "the table did not come back", lambda l: l == "Pairmind")
         speech.settle()
         return
@@ -754,8 +756,8 @@ def play_again(speech, today, window):
 
 def main():
     args = sys.argv[1:]
-    today = args[0] == "--today"
-    if today:
+    before_blind_keys = args[0] == "--before-blind-keys"
+    if before_blind_keys:
         args = args[1:]
     log, program = args
     speech = Speech(log)
@@ -782,13 +784,13 @@ def main():
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
         speech.wait("the opening prompt was not read", lambda l: "ゲーム開始" in l, 15)
         speech.settle()
-        if not today:
+        if not before_blind_keys:
             dialogs(speech, window)
             abort(speech, window)
         for form in FORMS:
             games = []
             for game_number in range(1, GAMES + 1):
-                player = Player(speech, today)
+                player = Player(speech, before_blind_keys)
                 player.turn_start_of_game = player.checked = speech.mark = len(speech.lines)
                 started = time.monotonic()
                 player.play()
@@ -799,8 +801,8 @@ def main():
                     if game_number == GAMES:
                         print("What Orca spoke:\n  " + "\n  ".join(speech.lines))
                         fail("the player won none of %d games" % GAMES)
-                play_again(speech, today, window)
-                if not today:
+                play_again(speech, before_blind_keys, window)
+                if not before_blind_keys:
                     ask_result(speech, player.pairs)
                 if won:
                     break
