@@ -36,6 +36,9 @@ class TableSpeechTest : public BoardKeysTest {
     platform.on_pause = [this] { spoken.emplace_back(Pause_Mark); };
   }
   void TearDown() override {
+    // Whatever a test did, no text it caused, nor any object or kept news left, named a card
+    // under a back.
+    EXPECT_EQ(Leaks_Anywhere(), std::vector<std::string>{}) << "at the end of the test";
     QAccessible::installUpdateHandler(nullptr);
     current_ = nullptr;
     BoardKeysTest::TearDown();
