@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/window/board_keys_fixture.h"
+#include "tests/window/face_down_names.h"
 #include "tests/window/spoken_patterns.h"
 #include "window/accessible/status_line.h"
 #include "window/news/card_names.h"
@@ -25,6 +26,7 @@ class TableSpeechTest : public BoardKeysTest {
  protected:
   void SetUp() override {
     BoardKeysTest::SetUp();
+    face_down_.emplace(Surface("Pic_DispCards"), tables);
     current_ = this;
     // The bridge joins the accessibility bus a moment after the program starts.
     ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
@@ -34,6 +36,9 @@ class TableSpeechTest : public BoardKeysTest {
     platform.on_pause = [this] { spoken.emplace_back(Pause_Mark); };
   }
   void TearDown() override {
+    // Whatever a test did, no text it caused, nor any object or kept news left, named a card
+    // under a back.
+    EXPECT_EQ(Leaks_Anywhere(), std::vector<std::string>{}) << "at the end of the test";
     QAccessible::installUpdateHandler(nullptr);
     current_ = nullptr;
     BoardKeysTest::TearDown();
@@ -131,32 +136,14 @@ class TableSpeechTest : public BoardKeysTest {
   }
 
  protected:
-  // A card may be named only while the window shows its face on the board or holds it in a
-  // pile; the rules' tables know every card, the window only those it has drawn.
+  // A card may be named only while the board shows its face or a pile holds it: no text names a
+  // card that lies under a back, nor any card at a place that shows one.
   void Check_No_Face_Down_Card(const QString& text) {
-    auto cards = Card_Pattern.globalMatch(text);
-    while (cards.hasNext()) {
-      const QString card = cards.next().captured(0);
-      if (!Shown_Face_Up(card)) leaks.push_back(text.toStdString());
-    }
+    if (face_down_->Names_A_Face_Down_Card(text)) leaks.push_back(text.toStdString());
   }
 
  private:
-  bool Shown_Face_Up(const QString& card) {
-    const QString face = card + QLatin1Char(' ');
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&Board());
-    for (int i = 0; i < board->childCount(); ++i) {
-      if (board->child(i)->text(QAccessible::Name).startsWith(face)) return true;
-    }
-    for (const char* name : {"Pic_PutCards(0)", "Pic_PutCards(1)"}) {
-      QAccessibleInterface* pile = QAccessible::queryAccessibleInterface(&Child<QWidget>(name));
-      for (int i = 0; i < pile->childCount(); ++i) {
-        if (pile->child(i)->text(QAccessible::Name) == card) return true;
-      }
-    }
-    return false;
-  }
-
+  std::optional<FaceDownNames> face_down_;
   static TableSpeechTest* current_;
 };
 

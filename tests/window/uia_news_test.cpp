@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/window/board_keys_fixture.h"
+#include "tests/window/face_down_names.h"
 #include "tests/window/qt_uia_hook.h"
 #include "tests/window/spoken_patterns.h"
 #include "tests/window/uia_reading.h"
@@ -112,6 +113,7 @@ class UiaNewsTest : public BoardKeysTest {
     current_ = this;
     BoardKeysTest::SetUp();
     if (HasFatalFailure()) return;
+    face_down_.emplace(Surface("Pic_DispCards"), tables);
     hwnd_ = reinterpret_cast<HWND>(window.winId());
     root_ = UiaElement(hook_.Root_Provider(hwnd_));
     ASSERT_TRUE(root_) << "Qt served no root provider for the table window";
@@ -225,41 +227,23 @@ class UiaNewsTest : public BoardKeysTest {
     EXPECT_EQ(element->get_ProviderOptions(&options), S_OK);
     EXPECT_TRUE(options & ProviderOptions_ServerSideProvider) << options;
     EXPECT_TRUE(options & ProviderOptions_UseComThreading) << options;
-    // A card may be named only while the board shows it face up, or a pile holds it.
-    auto cards = Card_Pattern.globalMatch(told);
-    while (cards.hasNext()) {
-      const QString card = cards.next().captured(0);
-      if (!Shown_Face_Up(card)) leaks.push_back(told.toStdString());
-    }
+    Check_Name(told.toStdString());
     return S_OK;
-  }
-  bool Shown_Face_Up(const QString& card) {
-    const std::string face = card.toStdString() + " ";
-    for (const Node& node : Tree()) {
-      if (node.name.starts_with(face) || node.name == card.toStdString()) return true;
-    }
-    return false;
   }
   // Every name the tree serves now: a card it names lies face up or is taken.
   void Check_Tree_Names() {
     for (const Node& node : Tree()) Check_Name(node.name);
   }
+  // A card may be named only while the board shows its face or a pile holds it: no text names a
+  // card that lies under a back, nor any card at a place that shows one. What is raised while the
+  // window loads, before the check is made, names no card: the board shows backs only.
   void Check_Name(const std::string& name) {
-    auto cards = Card_Pattern.globalMatch(QString::fromStdString(name));
-    while (cards.hasNext()) {
-      if (Face_Down_Card_Named(cards.next().captured(0))) leaks.push_back(name);
+    if (face_down_ && face_down_->Names_A_Face_Down_Card(QString::fromStdString(name))) {
+      leaks.push_back(name);
     }
-  }
-  bool Face_Down_Card_Named(const QString& card) const {
-    for (int i = 0; i < Cell_Count; ++i) {
-      const int x = Index_Column(i), y = Index_Row(i);
-      const int number = tables.Card_Table(x, y);
-      const std::string name = Card_Name((number - 1) % 13 + 1, (number - 1) / 13 + 1);
-      if (QString::fromStdString(name) == card) return tables.Card_State(x, y) == 0;
-    }
-    return false;
   }
 
+  std::optional<FaceDownNames> face_down_;
   static UiaNewsTest* current_;
   QtUiaHook hook_;
   UiaCallsStandIn stand_in_{
