@@ -91,8 +91,8 @@ TEST_F(OptionDialogTest, EveryControlHasItsPlaceTextAndFont) {
   frm_Option dialog(game, &owner);
   const QWidget& client = Child<QWidget>(dialog, "client");
   EXPECT_EQ(client.geometry(), QRect(1, 1, 219, 296));
-  EXPECT_EQ(dialog.minimumSize(), QSize(221, 298));
-  EXPECT_EQ(dialog.maximumSize(), QSize(221, 298));
+  EXPECT_EQ(dialog.minimumSize(), QSize(221, 378));
+  EXPECT_EQ(dialog.maximumSize(), QSize(221, 378));
   EXPECT_EQ(QFontInfo(dialog.font()).family(), QStringLiteral("IPAPGothic"));
   for (const ControlCase& c : Option_Controls) {
     SCOPED_TRACE(c.name);
@@ -144,7 +144,8 @@ TEST_F(OptionDialogTest, TabFollowsTheNameBoxTheButtonsThenBothGroups) {
   const std::vector<QString> expected = {"Txt_PlayerName",   "Cmd_Save",         "Cmd_Cancel",
                                          "Opt_Commlevel(4)", "Opt_Commlevel(3)", "Opt_Commlevel(2)",
                                          "Opt_Commlevel(5)", "Opt_Commlevel(1)", "Opt_Sente(0)",
-                                         "Opt_Sente(1)",     "Txt_PlayerName"};
+                                         "Opt_Sente(1)",     "Opt_Speech(0)",    "Opt_Speech(1)",
+                                         "Txt_PlayerName"};
   std::vector<QString> order;
   QWidget* w = &Child<QLineEdit>(dialog, "Txt_PlayerName");
   order.push_back(w->objectName());
@@ -194,12 +195,16 @@ TEST_P(OptionDialogGroupFocus, TabLandsOnEachGroupsSelectedButton) {
   const QString level = QStringLiteral("Opt_Commlevel(%1)").arg(GetParam().level);
   const QString side = QStringLiteral("Opt_Sente(%1)").arg(GetParam().side);
   Child<QPushButton>(dialog, "Cmd_Cancel").setFocus();
-  const std::vector<QString> forward = {level, side, "Txt_PlayerName", "Cmd_Save", "Cmd_Cancel"};
+  // The strip's speech choice follows the design's controls, at its selected button (brief).
+  const QString speech = QStringLiteral("Opt_Speech(1)");
+  const std::vector<QString> forward = {level,      side,        speech, "Txt_PlayerName",
+                                        "Cmd_Save", "Cmd_Cancel"};
   for (const QString& expected : forward) {
     Key(Qt::Key_Tab);
     EXPECT_EQ(Focused(), expected);
   }
-  const std::vector<QString> back = {"Cmd_Save", "Txt_PlayerName", side, level, "Cmd_Cancel"};
+  const std::vector<QString> back = {"Cmd_Save", "Txt_PlayerName", speech, side,
+                                     level,      "Cmd_Cancel"};
   for (const QString& expected : back) {
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(Focused(), expected);

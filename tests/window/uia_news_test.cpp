@@ -107,6 +107,8 @@ void Uia_Tree(IRawElementProviderSimple* element, int depth, std::vector<Node>& 
 
 class UiaNewsTest : public BoardKeysTest {
  protected:
+  // The full form's texts; the brief form is carried the same way (TableNews picks the text).
+  std::string Speech() const override { return "full"; }
   void SetUp() override {
     ASSERT_EQ(hook_.Fault(), "");
     current_ = this;

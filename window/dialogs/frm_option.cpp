@@ -37,10 +37,22 @@ constexpr const char* Side_Texts[] = {"先攻", "後攻"};
 constexpr char Saved_Text[] = "設定を保存しました レベル";
 // A Save whose file write failed: the values hold for this run only.
 constexpr char Not_Saved_Text[] = "設定を保存できませんでした";
+// How the screen reader is told the game: in full, or briefly. Index 0 is the full form.
+constexpr char Speech_Heading[] = "読み上げ";
+constexpr const char* Speech_Names[] = {"詳しく", "簡潔"};
+constexpr SpeechForm Speech_Forms[] = {SpeechForm::Full, SpeechForm::Brief};
 
 constexpr int Client_Width = 219;
 constexpr int Client_Height = 296;
 constexpr int Border_Width = 1;  // the fixed single border, drawn by the dialog around its client
+// The strip below the client area: rows of a heading over two option buttons, with a margin
+// above the first and below the last. The speech is the first row; the second is kept for
+// another choice.
+constexpr int Strip_Rows = 2;
+constexpr int Strip_Row_Height = 36;
+constexpr int Strip_Margin = 4;
+constexpr int Strip_Height = 2 * Strip_Margin + Strip_Rows * Strip_Row_Height;
+constexpr int Speech_Row = 0;
 constexpr int Name_Max_Bytes = 8;
 constexpr int First_Level = 1;
 constexpr int Last_Level = 5;
@@ -99,14 +111,16 @@ frm_Option::frm_Option(SettingsRules& rules, QWidget* owner)
   ground.setColor(QPalette::Window, Ground_Colour);
   setPalette(ground);
   setFont(Japanese_Font(Ms_PGothic, 9, false, false));
-  setFixedSize(Client_Width + 2 * Border_Width, Client_Height + 2 * Border_Width);
+  setFixedSize(Client_Width + 2 * Border_Width, Client_Height + Strip_Height + 2 * Border_Width);
 
   Build_Controls();
+  Build_Strip();
   Set_Tab_Order();
   Set_Accessible_Names();
   Form_Load();
   Tab_To_Selected_Only(*levels_);
   Tab_To_Selected_Only(*sides_);
+  Tab_To_Selected_Only(*speeches_);
   Txt_PlayerName->setFocus();
 }
 
@@ -153,6 +167,33 @@ void frm_Option::Build_Controls() {
   connect(Cmd_Cancel, &QPushButton::clicked, this, &frm_Option::Cmd_Cancel_Click);
 }
 
+void frm_Option::Build_Strip() {
+  strip_ = new QWidget(this);
+  strip_->setObjectName(QStringLiteral("strip"));
+  strip_->setAutoFillBackground(true);
+  strip_->setGeometry(Border_Width, Border_Width + Client_Height, Client_Width, Strip_Height);
+  speeches_ = Make_Strip_Row(Speech_Row, "Speech", Speech_Heading, Speech_Names, Opt_Speech);
+}
+
+QButtonGroup* frm_Option::Make_Strip_Row(int row, const char* name, const char* heading,
+                                         const char* const (&texts)[2],
+                                         std::array<QRadioButton*, 2>& options) {
+  const int top = Strip_Margin + row * Strip_Row_Height;
+  const QString base = QString::fromLatin1(name);
+  Make_Heading(strip_, ("Lbl_" + base).toLatin1().constData(), heading,
+               {16, top, Client_Width - 24, 13});
+  QFrame* frame = Make_Frame(strip_, ("Frame_" + base).toLatin1().constData(),
+                             {12, top + 16, Client_Width - 14, 17});
+  frame->setAccessibleName(QString::fromUtf8(heading));
+  auto* group = new QButtonGroup(this);
+  for (int i = 0; i <= 1; ++i) {
+    options[static_cast<std::size_t>(i)] =
+        Make_Option(frame, group, QStringLiteral("Opt_%1(%2)").arg(base).arg(i), texts[i], i,
+                    {4 + 100 * i, 0, 96, 17});
+  }
+  return group;
+}
+
 // Every selection of a button reaches its click handling once, however it is made. A click
 // (the mouse, Space, an arrow key within the group) is delivered as a click, also on the button
 // already selected; the selection that Qt makes on the click's way, between its press and its
@@ -170,7 +211,7 @@ void frm_Option::Deliver_Selections(QButtonGroup& group, void (frm_Option::*clic
 void frm_Option::Set_Tab_Order() {
   QWidget* const order[] = {Txt_PlayerName,   Cmd_Save,         Cmd_Cancel,       Opt_Commlevel[4],
                             Opt_Commlevel[3], Opt_Commlevel[2], Opt_Commlevel[5], Opt_Commlevel[1],
-                            Opt_Sente[0],     Opt_Sente[1]};
+                            Opt_Sente[0],     Opt_Sente[1],     Opt_Speech[0],    Opt_Speech[1]};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
     QWidget::setTabOrder(order[i], order[i + 1]);
   }
@@ -189,6 +230,8 @@ void frm_Option::Form_Load() {
   Txt_PlayerName->setText(QString::fromStdString(values.Player_Name));
   Select_Level(values.Com_Level);
   Select_Side(values.Kousyu);
+  // The speech takes effect on Save; the selection alone changes nothing.
+  Opt_Speech[values.Speech == SpeechForm::Full ? 0 : 1]->setChecked(true);
 }
 
 // Selecting a button that is not yet selected runs its click handling, as a click would (see
@@ -213,6 +256,8 @@ void frm_Option::Opt_Sente_Click(int Index) {
 
 void frm_Option::Cmd_Save_Click() {
   saved_ = rules_.Cmd_Save_Click(Txt_PlayerName->text().toStdString());
+  const int speech = speeches_->checkedId();
+  if (speech >= 0) saved_ = rules_.Cmd_Save_Speech(Speech_Forms[speech]) && saved_;
   done(QDialog::Accepted);
 }
 

@@ -17,6 +17,8 @@ class QWidget;
 
 // Loaded afresh for each opening: every click is handed to the rules, which change the game
 // values, the table window's two name labels and the settings file; it keeps nothing of its own.
+// Below the design's client area a strip holds rows of further choices, each a heading over two
+// option buttons; the first row chooses how the screen reader is told the game.
 class frm_Option : public QDialog {
   Q_OBJECT
 
@@ -36,6 +38,12 @@ class frm_Option : public QDialog {
 
  private:
   void Build_Controls();
+  void Build_Strip();
+  // Row row (from 0) of the strip: a heading named name over two option buttons with texts,
+  // named name(0) and name(1), in a group of their own.
+  QButtonGroup* Make_Strip_Row(int row, const char* name, const char* heading,
+                               const char* const (&texts)[2],
+                               std::array<QRadioButton*, 2>& options);
   void Set_Tab_Order();
   void Set_Accessible_Names();
   void Form_Load();
@@ -56,8 +64,11 @@ class frm_Option : public QDialog {
   QPushButton* Cmd_Cancel = nullptr;
   std::array<QRadioButton*, 6> Opt_Commlevel{};  // index 1..5; 0 unused
   std::array<QRadioButton*, 2> Opt_Sente{};
+  std::array<QRadioButton*, 2> Opt_Speech{};  // 0 詳しく, 1 簡潔
+  QWidget* strip_ = nullptr;
   QButtonGroup* levels_ = nullptr;
   QButtonGroup* sides_ = nullptr;
+  QButtonGroup* speeches_ = nullptr;
   // Between a click's press and its release, when the selection Qt makes belongs to the click.
   bool clicking_ = false;
   bool saved_ = false;  // Save wrote both values to the settings file
