@@ -5,12 +5,13 @@
 #include "game/game.h"
 #include "game/prompts.h"
 #include "game/table_view.h"
+#include "platform/game_text.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr char Play_Again[] = "もう一度やりますか？";
-constexpr char Play_Again_Title[] = "終了";
+constexpr char Play_Again[] = GAME_TEXT("Game", "もう一度やりますか？");
+constexpr char Play_Again_Title[] = GAME_TEXT("Game", "終了");
 
 }  // namespace
 

@@ -3,12 +3,13 @@
 #include "game/game.h"
 #include "game/prompts.h"
 #include "game/table_view.h"
+#include "platform/game_text.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr char Abort_Question[] = "ゲームを中止しますか？";
-constexpr char Abort_Title[] = "中止確認";
+constexpr char Abort_Question[] = GAME_TEXT("Game", "ゲームを中止しますか？");
+constexpr char Abort_Title[] = GAME_TEXT("Game", "中止確認");
 
 }  // namespace
 

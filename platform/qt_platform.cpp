@@ -17,6 +17,7 @@
 #endif
 
 #include "platform/event_wait.h"
+#include "platform/game_texts.h"
 #include "platform/question_box.h"
 #ifndef Q_OS_WIN
 #include "platform/users_home.h"
@@ -56,9 +57,9 @@ void QtPlatform::Pump_Events() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// The rules ask in their own texts; the box shows them in the language the program speaks.
 Answer QtPlatform::Ask(const std::string& prompt, const std::string& title, Buttons buttons) {
-  return Ask_Question(QString::fromStdString(prompt), QString::fromStdString(title), buttons,
-                      Question_Owner());
+  return Ask_Question(Game_Lines(prompt), Game_Text(title), buttons, Question_Owner());
 }
 
 // The end can come deep inside the computer's turn, from a handler run by a pump or a pause.

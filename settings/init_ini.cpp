@@ -69,3 +69,17 @@ std::string Init_Ini(const std::string& folder,
   Write_First_Run(user_path);
   return user_path;
 }
+
+std::string Find_Ini(const std::string& folder,
+                     const std::function<bool(const std::string&)>& File_Test,
+                     const std::string& user_folder,
+                     const std::vector<std::string>& system_prefixes) {
+  const std::string path = Ini_Path(folder);
+  if (user_folder.empty()) return File_Test(path) ? path : std::string();
+  if (File_Test(path) && Can_Write_File(Utf8_Path(path)) &&
+      Portable_Copy(path, folder, system_prefixes)) {
+    return path;
+  }
+  const std::string user_path = Ini_Path(user_folder);
+  return File_Test(user_path) ? user_path : std::string();
+}

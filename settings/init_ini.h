@@ -31,3 +31,11 @@ std::string Init_Ini(const std::string& folder,
                      const std::function<bool(const std::string&)>& File_Test,
                      const std::string& user_folder = std::string(),
                      const std::vector<std::string>& system_prefixes = System_Prefixes());
+
+// The settings file that Init_Ini would take, found by the same rules without writing anything:
+// its path when Init_Ini would take an existing file, empty when it would make one. For what is
+// read before the start-up (by a copy that may yet be refused as a second one).
+std::string Find_Ini(const std::string& folder,
+                     const std::function<bool(const std::string&)>& File_Test,
+                     const std::string& user_folder = std::string(),
+                     const std::vector<std::string>& system_prefixes = System_Prefixes());

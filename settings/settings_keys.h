@@ -12,3 +12,7 @@ inline constexpr char First_Run_Side[] = "0";
 // sections above never looks at. Written only once the player has chosen (see Cmd_Save_Speech).
 inline constexpr char Speech_Section[] = "SPEECH";
 inline constexpr char Speech_Key[] = "SPEECH";
+// The language the program speaks, in a section of its own that a reader of the two sections
+// above never looks at. Written only when the player saves a choice (see LanguageSetting).
+inline constexpr char Language_Section[] = "LANGUAGE";
+inline constexpr char Language_Key[] = "LANGUAGE";

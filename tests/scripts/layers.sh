@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The direction of the layers in the sources under ROOT: the rules (game/) and the settings file
 # (settings/) include no Qt header and nothing of the windows; the rules take from platform/
-# only its interface, and the settings file takes nothing from the other folders. The pictures
-# (assets/) take from the other folders only the board's geometry. The window's rooms (window/*/)
-# take only from the rooms below them, and the news (window/news/) uses no Qt accessibility.
+# only its interface and the mark on their texts, and the settings file takes nothing from the
+# other folders. The pictures (assets/) take from the other folders only the board's geometry.
+# The window's rooms (window/*/) take only from the rooms below them, and the news (window/news/)
+# uses no Qt accessibility.
 # Usage: layers.sh ROOT. Prints each include that breaks the direction and fails if there is one.
 set -euo pipefail
 root=$1
@@ -28,8 +29,8 @@ report() {
 
 report "$(offending game "$qt")" "Qt in the rules"
 report "$(offending game '"(window|assets|tests)/')" "the rules reach up"
-report "$(offending game '"platform/' | grep -v '"platform/platform\.h"' || true)" \
-  "the rules take only the platform interface"
+report "$(offending game '"platform/' | grep -vE '"platform/(platform|game_text)\.h"' || true)" \
+  "the rules take only the platform interface and the mark on their texts"
 report "$(offending settings "$qt")" "Qt in the settings file"
 report "$(offending settings '"(window|assets|tests|game|platform)/')" \
   "the settings file is standard C++ on its own"

@@ -13,6 +13,7 @@ cases=(
   game/deal.cpp '#include "game/deal.h"' pass
   game/deal.cpp '#include <string>' pass
   game/game.h '#include "platform/platform.h"' pass
+  game/prompts.h '#include "platform/game_text.h"' pass
   game/startup.cpp '#include "settings/ini_file.h"' pass
   settings/ini_file.cpp '#include "settings/text_file.h"' pass
   window/table/frm_main.h '#include <QWidget>' pass
@@ -42,6 +43,7 @@ cases=(
   game/capture.cpp '#include "assets/asset_paths.h"' fail
   game/computer.cpp '#include "tests/support/headless.h"' fail
   game/startup.cpp '#include "platform/qt_platform.h"' fail
+  game/prompts.h '#include "platform/game_texts.h"' fail
   settings/ini_file.cpp '#include <QFile>' fail
   settings/init_ini.cpp '#include "platform/platform.h"' fail
   settings/init_ini.cpp '#include "game/module1.h"' fail

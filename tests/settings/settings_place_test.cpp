@@ -165,10 +165,17 @@ TEST_P(PlaceRule, AsThisUser) {
   const std::vector<std::string> prefixes{
       c.owner == Owner::SystemPrefix ? base_.Text() : Utf8_Text(base_.Path() / "elsewhere")};
 
+  // What is read before the start-up finds the file that the start-up takes, or none when it
+  // is to be made.
+  const std::string found =
+      Find_Ini(Utf8_Text(program_), Regular_File_Test, Utf8_Text(user_), prefixes);
   const std::string path =
       Init_Ini(Utf8_Text(program_), Regular_File_Test, Utf8_Text(user_), prefixes);
 
   EXPECT_EQ(path, Utf8_Text(c.beside_used ? beside : mine));
+  const bool made = c.beside_used ? c.beside == Beside::None : !c.user_file;
+  EXPECT_EQ(found, made ? std::string() : path);
+  EXPECT_EQ(Find_Ini(Utf8_Text(program_), Regular_File_Test, Utf8_Text(user_), prefixes), path);
   // The file used holds what it held, or the first-run values when it is new.
   EXPECT_EQ(Read_Bytes(path), c.user_file && !c.beside_used ? Saved_Text : First_Run_Text);
   // The other place is left as it was.

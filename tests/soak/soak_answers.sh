@@ -221,7 +221,7 @@ handle_windows() {
         answer_question "$w" "$WNAME"
         ;;
       *)
-        if [ "${WW}x${WH}" = 221x298 ]; then
+        if [ "${WW}x${WH}" = 221x378 ]; then
           [ "$forbidden_box" = setup ] || [ "$forbidden_box" = o ] &&
             fail "the settings dialog opened after $last_event, during a game"
           work_settings "$w"

@@ -13,6 +13,8 @@
 # shellcheck disable=SC2034,SC2154
 
 declare -A seen # cell -> rank of each face-down card seen
+# The title of the play-again question: the Japanese one unless the check sets another first.
+end_title=${end_title:-終了}
 computer_gaps=()
 player_pairs=0
 faces() { count_cells '^[0-9]+$'; }
@@ -64,21 +66,27 @@ face_at() {
 }
 # A second card that makes a pair may be taken, its partner $2 with it, before a look catches
 # its face (on a build with short pauses): it was of its partner's rank.
+# The last pair's play-again question may come up over the board first.
 face_or_pair_taken() {
   face_at "$1" ||
-    { [ -n "${2:-}" ] && [ "${CELLS[$1]}" = - ] && [ "${CELLS[$2]}" = - ]; }
+    { [ -n "${2:-}" ] && [ "${CELLS[$1]}" = - ] && [ "${CELLS[$2]}" = - ]; } ||
+    { [ -n "${2:-}" ] && has_question "$end_title"; }
 }
 turn() {  # <cell> [the face-up first card, when this is the second]
   press_cell "$1"
   wait_for 5 face_or_pair_taken "$1" "${2:-}" || fail "cell $1 did not turn (it shows ${CELLS[$1]})"
-  if [ "${CELLS[$1]}" = - ]; then seen[$1]=${seen[$2]}; else seen[$1]=${CELLS[$1]}; fi
+  if [ "${CELLS[$1]}" = - ] || ! [[ ${CELLS[$1]} =~ ^[0-9]+$ ]]; then
+    seen[$1]=${seen[$2]}
+  else
+    seen[$1]=${CELLS[$1]}
+  fi
 }
 taken() {
   look_at_table
-  { [ "${CELLS[$1]}" = - ] && [ "${CELLS[$2]}" = - ]; } || has_question 終了
+  { [ "${CELLS[$1]}" = - ] && [ "${CELLS[$2]}" = - ]; } || has_question "$end_title"
 }
 # The play-again question covers part of the board, so the end is known by it.
-game_over() { [ "$(count_cells '^-$')" = 52 ] || has_question 終了; }
+game_over() { [ "$(count_cells '^-$')" = 52 ] || has_question "$end_title"; }
 # The computer's turn, watched until it ends on a miss: two faces of different ranks left up.
 # Each card's time is taken when it shows; the gap from a try's first card to its second is
 # the pause the computer makes.

@@ -12,8 +12,8 @@
 
 #include "game/board_geometry.h"
 #include "tests/window/main_window_fixture.h"
-#include "window/news/card_names.h"
 #include "window/drawing/picture_surface.h"
+#include "window/news/card_names.h"
 
 class BoardKeysTest : public MainWindowTest {
  protected:

@@ -1,12 +1,17 @@
 // What the table window tells a screen reader as a game goes on: every prompt, every card turned
 // by either side with its place, every pair taken, paced as the cards are drawn; the scores,
 // piles and buttons by name; and never the card under a back.
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/question_box.h"
@@ -276,6 +281,33 @@ TEST_F(TableSpeechTest, ComputersTurnSpeaksEachCardAsItIsDrawnAPauseApart) {
   EXPECT_EQ(leaks, Said{});
 }
 
+// The computer's cards as told in its turn, in their short form, from what was spoken.
+Said Computers_Cards(const Said& said) {
+  Said cards;
+  for (const std::string& line : said) {
+    if (Short_Card.match(QString::fromStdString(line)).hasMatch()) cards.push_back(line);
+  }
+  return cards;
+}
+
+// R's text for a turn of these cards, the last two a miss: told face up, or face down again.
+std::string Told_Again(const Said& cards, bool miss_face_down) {
+  std::string text = "COM-LV3 の番: ";
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (i > 0) text += i % 2 == 0 ? ", " : " ";
+    const bool miss = i + 2 >= cards.size();
+    text += miss && miss_face_down ? "裏向き" + cards[i].substr(cards[i].find(' ')) : cards[i];
+    if (i % 2 == 1 && !miss) text += " ペア";
+  }
+  return text;
+}
+
+// The cell a card told in the short form lies in.
+QPoint Place_Of(const std::string& card) {
+  const auto face = Short_Card.match(QString::fromStdString(card));
+  return {face.captured(2).toInt(), face.captured(3).toInt()};
+}
+
 // R on the board tells the computer's last turn again: its cards with their places, two a try,
 // its pairs marked; once the look has ended, its miss is told as face down again.
 TEST_F(TableSpeechTest, RTellsTheComputersLastTurnAgainAsTheTableShowsIt) {
@@ -288,24 +320,12 @@ TEST_F(TableSpeechTest, RTellsTheComputersLastTurnAgainAsTheTableShowsIt) {
   Press_Key_At(a);
   Press_Key_At(b);
   Key(Qt::Key_Space);  // the computer's whole turn
-  Said cards;
-  for (const std::string& line : Spoken()) {
-    if (Short_Card.match(QString::fromStdString(line)).hasMatch()) cards.push_back(line);
-  }
+  const Said cards = Computers_Cards(Spoken());
   ASSERT_GE(cards.size(), 2U);
   const int pairs = tables.Point(1);
   ASSERT_EQ(cards.size(), 2U * (pairs + 1));
   // The miss, the last two cards, is told face down once it is turned back.
-  const auto told = [&](bool miss_face_down) {
-    std::string text = "COM-LV3 の番: ";
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-      if (i > 0) text += i % 2 == 0 ? ", " : " ";
-      const bool miss = i + 2 >= cards.size();
-      text += miss && miss_face_down ? "裏向き" + cards[i].substr(cards[i].find(' ')) : cards[i];
-      if (i % 2 == 1 && !miss) text += " ペア";
-    }
-    return text;
-  };
+  const auto told = [&](bool miss_face_down) { return Told_Again(cards, miss_face_down); };
   Key(Qt::Key_R);
   EXPECT_EQ(Spoken(), Said{told(false)});
 
@@ -326,6 +346,129 @@ TEST_F(TableSpeechTest, RTellsTheComputersLastTurnAgainAsTheTableShowsIt) {
   EXPECT_EQ(Spoken(), Said{"COM-LV3 の番: まだありません"});
   EXPECT_EQ(leaks, Said{});
 }
+
+// After the computer's second turn, R tells that turn alone: the first lies turned back or taken.
+TEST_F(TableSpeechTest, RAfterTheComputersSecondTurnTellsThatTurnAlone) {
+  Start_Game();
+  Tab_To_Board();
+  Said turns[2];
+  for (Said& cards : turns) {
+    const auto [a, b] = Two_Face_Down(false);
+    Press_Key_At(a);
+    Press_Key_At(b);
+    Spoken();
+    Key(Qt::Key_Space);  // the computer's whole turn
+    cards = Computers_Cards(Spoken());
+    ASSERT_GE(cards.size(), 2U);
+    ASSERT_EQ(tables.Com_Turn, 1) << "the computer's turn did not end on a miss";
+    Key(Qt::Key_Space);  // the look ends
+    ASSERT_EQ(tables.Turn_Step, 1);
+  }
+  Spoken();
+  Key(Qt::Key_R);
+  EXPECT_EQ(Spoken(), Said{Told_Again(turns[1], true)});
+}
+
+class KeptRetelling;
+
+// Where R is pressed about the computer's miss and what happens to its cards after; check reads
+// the kept retelling where its cards are no longer what R told.
+struct RetellingCase {
+  const char* name;
+  std::function<void(KeptRetelling&, QPoint first, QPoint last, const std::function<void()>& check)>
+      steps;
+};
+
+void PrintTo(const RetellingCase& c, std::ostream* out) { *out << c.name; }
+
+class KeptRetelling : public TableSpeechTest, public testing::WithParamInterface<RetellingCase> {
+ public:
+  void Key_On(QPoint cell) { Press_Key_At(cell); }
+  void Type(Qt::Key key) { Key(key); }
+  // R, and the id of the news it told.
+  void Retell() {
+    Key(Qt::Key_R);
+    ASSERT_FALSE(news_ids.empty());
+    retelling = news_ids.back();
+  }
+  // The retelling as a screen reader reads it now, by its id.
+  std::string Kept_Retelling() const {
+    QAccessibleInterface* news = QAccessible::accessibleInterface(retelling);
+    return news != nullptr ? news->text(QAccessible::Name).toStdString() : "(gone)";
+  }
+  QAccessible::Id retelling = 0;
+  void On_Pause(std::function<void()> run) { platform.on_pause = std::move(run); }
+  // The cell as a screen reader reads it now.
+  std::string Reads(QPoint c) {
+    return QAccessible::queryAccessibleInterface(&Board())
+        ->child(Cell_Index(c.x(), c.y()))
+        ->text(QAccessible::Name)
+        .toStdString();
+  }
+};
+
+// R's retelling names every card of the turn: kept for a screen reader that comes late, it reads
+// as its cells do once any of them is turned back, never naming the one that lies face down.
+TEST_P(KeptRetelling, ReadsAsItsCellsDoOnceACardItNamesTurnsBack) {
+  Start_Game();
+  Tab_To_Board();
+  const auto [a, b] = Two_Face_Down(false);
+  Press_Key_At(a);
+  Press_Key_At(b);
+  Spoken();
+  Key(Qt::Key_Space);  // the computer's whole turn
+  const Said cards = Computers_Cards(Spoken());
+  ASSERT_GE(cards.size(), 2U);
+  ASSERT_EQ(tables.Com_Turn, 1);
+  std::optional<std::string> kept, cells;
+  GetParam().steps(*this, Place_Of(cards[cards.size() - 2]), Place_Of(cards.back()), [&] {
+    kept = Kept_Retelling();
+    std::string reads;
+    for (const std::string& card : cards)
+      reads += (reads.empty() ? "" : ", ") + Reads(Place_Of(card));
+    cells = reads;
+  });
+  ASSERT_TRUE(kept.has_value()) << "not read";
+  EXPECT_EQ(*kept, *cells);
+  EXPECT_EQ(leaks, Said{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Retellings, KeptRetelling,
+    testing::Values(
+        RetellingCase{"pressed_in_the_look_that_then_ends",
+                      [](KeptRetelling& f, QPoint, QPoint, const std::function<void()>& check) {
+                        f.Retell();
+                        f.Type(Qt::Key_Space);  // the look ends: both cards turn back
+                        check();
+                      }},
+        // The last card shows what R told again, the first is face down.
+        RetellingCase{
+            "pressed_in_the_look_its_last_card_turned_again",
+            [](KeptRetelling& f, QPoint, QPoint last, const std::function<void()>& check) {
+              f.Retell();
+              f.Type(Qt::Key_Space);
+              f.Key_On(last);
+              check();
+            }},
+        // R told the first card as the player turned it again; the player's look then ends.
+        RetellingCase{
+            "pressed_with_its_first_card_turned_again_by_the_player",
+            [](KeptRetelling& f, QPoint first, QPoint last, const std::function<void()>& check) {
+              f.Type(Qt::Key_Space);
+              f.Key_On(first);
+              f.Retell();
+              f.Key_On(last);  // a miss, as it was the computer's
+              bool checked = false;
+              f.On_Pause([&] {
+                if (!std::exchange(checked, true)) check();
+              });
+              f.Type(Qt::Key_Space);  // the look ends; the computer's turn pauses
+              f.On_Pause(nullptr);
+            }}),
+    [](const testing::TestParamInfo<RetellingCase>& param) {
+      return std::string(param.param.name);
+    });
 
 // Through a pair and the computer's whole turn the focus stays on the board's cell: no report
 // of a focus moving to the window, to the board or to another cell comes between the news.
@@ -368,12 +511,16 @@ struct Start_Case {
   const char* name;
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
+  bool pressed_outside;  // a mouse press on the button, released outside it, came before
 };
+
+void PrintTo(const Start_Case& c, std::ostream* out) { *out << c.name; }
 
 class KeyboardStart : public TableSpeechTest, public testing::WithParamInterface<Start_Case> {};
 
 // A game started from the keyboard takes the focus to the board's first cell, wherever the
-// cursor stood in the last game, and the screen reader is told of it before the prompt.
+// cursor stood in the last game, and the screen reader is told of it before the prompt; a mouse
+// press on the button that was released outside it, so clicked nothing, makes it no mouse start.
 TEST_P(KeyboardStart, TakesTheFocusToTheFirstCell) {
   Start_Game();
   Tab_To_Board();
@@ -381,8 +528,14 @@ TEST_P(KeyboardStart, TakesTheFocusToTheFirstCell) {
   platform.answers.push_back(Answer::Yes);
   Key(Qt::Key_S, Qt::AltModifier);  // abort
   ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), Caption_Start);
-  Button("Cmd_Restart").setFocus();
+  QPushButton& start = Button("Cmd_Restart");
+  start.setFocus();
   QCoreApplication::processEvents();
+  if (GetParam().pressed_outside) {
+    QTest::mousePress(&start, Qt::LeftButton, {}, start.rect().center());
+    QTest::mouseRelease(&start, Qt::LeftButton, {}, start.rect().bottomRight() + QPoint(20, 20));
+    ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), Caption_Start) << "the release clicked";
+  }
   Log();
   Key(GetParam().key, GetParam().modifiers);
   QCoreApplication::processEvents();
@@ -396,15 +549,55 @@ TEST_P(KeyboardStart, TakesTheFocusToTheFirstCell) {
   EXPECT_EQ(tables.Card_State(1, 1), 1) << "Space did not turn the first cell";
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyboardStart,
-                         testing::Values(Start_Case{"space", Qt::Key_Space, {}},
-                                         Start_Case{"alt_s", Qt::Key_S, Qt::AltModifier}),
-                         [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyboardStart,
+    testing::Values(Start_Case{"space", Qt::Key_Space, {}, false},
+                    Start_Case{"alt_s", Qt::Key_S, Qt::AltModifier, false},
+                    Start_Case{"space_after_a_press_released_outside", Qt::Key_Space, {}, true},
+                    Start_Case{"alt_s_after_a_press_released_outside", Qt::Key_S, Qt::AltModifier,
+                               true}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 // A click with the mouse leaves the focus where the mouse put it.
 TEST_F(TableSpeechTest, MouseStartLeavesTheFocus) {
   Start_Game();
   EXPECT_NE(Focus(), &Board());
+}
+
+// On a pile the arrow keys, Home and End move the focus from card to card: each move is told as
+// the focus of that card, by its name, as a screen reader says it.
+TEST_F(TableSpeechTest, EachPileCardReachedIsToldAsTheFocusByItsName) {
+  Start_Game();
+  Said pile;  // the cards as they lie on the pile: each pair column by column
+  for (int pair = 0; pair < 2; ++pair) {
+    auto [a, b] = Two_Face_Down(true);
+    Press(a);
+    Press(b);
+    if (b.x() < a.x() || (b.x() == a.x() && b.y() < a.y())) std::swap(a, b);
+    for (QPoint c : {a, b}) {
+      const int card = tables.Card_Table(c.x(), c.y());
+      pile.push_back(Card_Name((card - 1) % 13 + 1, (card - 1) / 13 + 1));
+    }
+  }
+  QWidget& pile_widget = Child<QWidget>("Pic_PutCards(0)");
+  for (int i = 0; i < 12 && Focus() != &pile_widget; ++i) Key(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), &pile_widget) << "Tab does not reach the pile";
+  QCoreApplication::processEvents();
+  Log();
+  const struct {
+    Qt::Key key;
+    int card;
+  } steps[] = {{Qt::Key_Right, 0}, {Qt::Key_Right, 1}, {Qt::Key_End, 3},
+               {Qt::Key_Up, 2},    {Qt::Key_Home, 0},  {Qt::Key_Down, 1}};
+  for (const auto& step : steps) {
+    Key(step.key);
+    Said focus;
+    for (const std::string& line : Log()) {
+      if (line.starts_with("focus: ")) focus.push_back(line);
+    }
+    EXPECT_EQ(focus, Said{"focus: " + pile[static_cast<std::size_t>(step.card)]}) << step.key;
+  }
+  EXPECT_EQ(leaks, Said{});
 }
 
 // After an abort answered はい the prompt is spoken once the focus has landed on the start
@@ -564,30 +757,148 @@ TEST_F(TableSpeechTest, NoEventNamesAFaceDownCard) {
   EXPECT_GE(faces, 52) << "every card was turned at least once";
 }
 
+struct ResultCase {
+  const char* name;
+  int players_pairs;  // taken first by the player; the computer takes the rest in one turn
+  const char* last_standing;
+  const char* result;
+};
+
+void PrintTo(const ResultCase& c, std::ostream* out) { *out << c.name; }
+
+class LastPair : public TableSpeechTest, public testing::WithParamInterface<ResultCase> {};
+
 // The last pair: its standing at once, then the question that follows, named for the screen
 // reader by the result with both scores (heard first as the question opens: a screen reader cuts
 // what it says when another window opens) and read without the verdict, which the result holds.
 // Nothing is told as news while it is open, so the result is heard once.
-TEST_F(TableSpeechTest, LastPairNamesTheQuestionByTheResultWithTheScores) {
+TEST_P(LastPair, NamesTheQuestionByTheResultWithTheScores) {
+  const ResultCase& c = GetParam();
   Start_Game();
   platform.answers.push_back(Answer::Yes);
   Said before_the_question;
   const Question_Heard heard = Hear_The_Question(before_the_question);
-  for (int pair = 0; pair < 26; ++pair) {
+  for (int pair = 0; pair < c.players_pairs; ++pair) {
     const auto [a, b] = Two_Face_Down(true);
     Press(a);
     Press(b);
   }
+  if (c.players_pairs < 26) {
+    const auto [a, b] = Two_Face_Down(false);
+    Press(a);
+    Press(b);
+    // The computer remembers every card left, so its turn takes every pair.
+    for (int i = 0; i < Cell_Count; ++i) {
+      const int x = Index_Column(i), y = Index_Row(i);
+      if (tables.Card_State(x, y) != 2)
+        tables.Com_Memory(x, y) = static_cast<std::int16_t>(Rank({x, y}));
+    }
+    Press(a);  // the look ends: the computer's turn
+  }
   ASSERT_FALSE(before_the_question.empty()) << "no question was asked";
-  EXPECT_EQ(before_the_question.back(), "ペア あなたの得点 26点 残り 0組");
-  EXPECT_EQ(heard->name, "結果 あなたの得点 26点 COM-LV3 の得点 0点 あなたの勝ちです。");
+  EXPECT_EQ(before_the_question.back(), c.last_standing);
+  EXPECT_EQ(heard->name, c.result);
   EXPECT_EQ(heard->text, "もう一度やりますか？");
-  EXPECT_EQ(heard->shown, "あなたの勝ちです。\nもう一度やりますか？")
+  const std::string result = c.result;
+  EXPECT_EQ(heard->shown, result.substr(result.rfind(' ') + 1) + "\nもう一度やりますか？")
       << "the box shows its own text";
   EXPECT_EQ(heard->title, "終了");
   EXPECT_EQ(heard->news, Said{}) << "news told while the question was open";
   QCoreApplication::processEvents();
   for (const std::string& line : spoken) EXPECT_FALSE(line.starts_with("結果 ")) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, LastPair,
+    testing::Values(ResultCase{"all_to_the_player", 26, "ペア あなたの得点 26点 残り 0組",
+                               "結果 あなたの得点 26点 COM-LV3 の得点 0点 あなたの勝ちです。"},
+                    ResultCase{"thirteen_each", 13, "ペア COM-LV3 の得点 13点 残り 0組",
+                               "結果 あなたの得点 13点 COM-LV3 の得点 13点 引き分けです。"},
+                    ResultCase{
+                        "one_more_to_the_computer", 12, "ペア COM-LV3 の得点 14点 残り 0組",
+                        "結果 あなたの得点 12点 COM-LV3 の得点 14点 コンピュータの勝ちです。"}),
+    [](const testing::TestParamInfo<ResultCase>& param) { return std::string(param.param.name); });
+
+struct SettingsCase {
+  const char* name;
+  const char* closed_by;  // the dialog's button
+  Said said;              // once the table has the focus again
+};
+
+void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
+
+class SettingsClosed : public TableSpeechTest, public testing::WithParamInterface<SettingsCase> {};
+
+// The settings dialog opened from the table, level 4 chosen, and closed: 保存 tells what was saved
+// once the table has the focus again; キャンセル says nothing.
+TEST_P(SettingsClosed, TellsWhatWasSavedAndNothingElse) {
+  // The prompt of the window's opening is told first, once the table has the focus.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [this] { return std::count(spoken.begin(), spoken.end(), Prompt_Waiting) == 1; }, 5000));
+  bool closed = false;
+  QMetaObject::invokeMethod(
+      qApp,
+      [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        dialog->findChild<QAbstractButton*>(QStringLiteral("Opt_Commlevel(4)"))->click();
+        dialog->findChild<QAbstractButton*>(QString::fromLatin1(GetParam().closed_by))->click();
+        closed = true;
+      },
+      Qt::QueuedConnection);
+  Spoken();
+  QTest::mouseClick(&Button("Cmd_Setup"), Qt::LeftButton);
+  ASSERT_TRUE(closed) << "no dialog opened";
+  // The window system's report of the new focus can come a while after the dialog closes.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [this] { return QGuiApplication::focusWindow() == window.windowHandle(); }, 5000));
+  if (!GetParam().said.empty()) {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !spoken.empty(); }, 5000));
+  }
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(Spoken(), GetParam().said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, SettingsClosed,
+    testing::Values(SettingsCase{"save", "Cmd_Save", {"設定を保存しました レベル4 先攻"}},
+                    SettingsCase{"cancel", "Cmd_Cancel", {}}),
+    [](const testing::TestParamInfo<SettingsCase>& param) {
+      return std::string(param.param.name);
+    });
+
+// News held for the next window, as the result is for the question, waits while no window has
+// the focus (the table window gone before the question shows), and is said in the window that
+// takes it next.
+TEST_F(TableSpeechTest, NewsForTheNextWindowWaitsWhileNoWindowHasTheFocus) {
+  QWidget table;
+  QLabel msg(&table), com_name(&table), point0(&table), point1(&table);
+  QWidget pile0(&table), pile1(&table);
+  const ShownCards shown;
+  TableSpeech speech(table, {msg, com_name, {&point0, &point1}, {&pile0, &pile1}});
+  const StatusLine status(msg, shown, speech.Source());
+  table.show();
+  table.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&table] { return QGuiApplication::focusWindow() == table.windowHandle(); }, 5000));
+  QCoreApplication::processEvents();
+  Spoken();
+  const std::string result = "結果 あなたの得点 13点 COM-LV3 の得点 13点 引き分けです。";
+  speech.Tell_In_Next_Window({News::Kind::Pile, QString::fromStdString(result)});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Spoken(), Said{}) << "said while the table had the focus";
+  table.hide();
+  ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() == nullptr; }, 5000));
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(Spoken(), Said{}) << "said while no window had the focus";
+  QWidget question;
+  question.show();
+  question.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !spoken.empty(); }, 5000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Spoken(), Said{result});
 }
 
 // News held for the table window is said once the table has the focus again: the settings

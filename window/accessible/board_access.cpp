@@ -114,8 +114,10 @@ void BoardAccess::Cell_Changed(int index) {
   if (!Computers_Turn()) {
     recording_ = false;
     // The player has just chosen the place and heard it: the brief form names the card alone.
-    speech_.Tell({News::Kind::Face, QString::fromStdString(Cell_Name(shown_, index)), index,
-                  QString::fromStdString(Shown_Name(shown_.Cell(index)))});
+    speech_.Tell({.kind = News::Kind::Face,
+                  .text = QString::fromStdString(Cell_Name(shown_, index)),
+                  .cell = index,
+                  .brief = QString::fromStdString(Shown_Name(shown_.Cell(index)))});
     return;
   }
   if (!recording_) {
@@ -130,13 +132,15 @@ void BoardAccess::Cell_Changed(int index) {
 
 // A pair is taken when its second card lies on the pile: the pile's new name says whose it is
 // and how many cards it holds, and the standing is spoken. The piles are emptied only for a new
-// deal, which lays other cards at the places of the last game's turn: R forgets that turn.
+// deal, which lays other cards at the places of the last game's turn: R forgets that turn, and the
+// pile's keys their place on it.
 void BoardAccess::Pile_Changed(int target) {
   QAccessibleInterface* pile =
       QAccessible::queryAccessibleInterface(piles_[static_cast<std::size_t>(target)]);
   Announce(pile, QAccessible::NameChanged);
   const std::size_t count = shown_.Pile(target).size();
   if (count == 0) {
+    pile_keys_[static_cast<std::size_t>(target)]->Pile_Emptied();
     computer_turn_ = TurnRecord();
     recording_ = false;
   }
@@ -161,10 +165,11 @@ void BoardAccess::Speak_Standing(int target) {
   const int left = Pairs_In_Game - score(0) - score(1);
   const QString standing =
       QString::number(score(0)) + QString::fromUtf8(Versus) + QString::number(score(1));
-  News pair{News::Kind::Pile,
-            QString::fromUtf8(Pair_Word) + side_score(target) + QString::fromUtf8(Left_Word) +
-                QString::number(left) + QString::fromUtf8(Pairs_Word),
-            -1, QString::fromUtf8(Brief_Pair) + QLatin1Char(' ') + standing};
+  News pair{.kind = News::Kind::Pile,
+            .text = QString::fromUtf8(Pair_Word) + side_score(target) +
+                    QString::fromUtf8(Left_Word) + QString::number(left) +
+                    QString::fromUtf8(Pairs_Word),
+            .brief = QString::fromUtf8(Brief_Pair) + QLatin1Char(' ') + standing};
   if (left == 0) {
     speech_.Drop_Turn_End();
     pair.brief = QString();  // the result comes next, with the scores
@@ -190,12 +195,17 @@ void BoardAccess::Speak_Standing(int target) {
 }
 
 // R tells the computer's last turn again, in the short form, as the table shows it now. Kept, it
-// is news about its miss's last card: it is read no more once that card has turned back.
+// is news about every card of that turn: it is read no more once any of them has turned back.
 bool BoardAccess::Board_Key(int key) {
   if (key != Qt::Key_R) return false;
   const std::string owner = speech_.Owner(1).toStdString();
-  speech_.Tell({News::Kind::Face, QString::fromStdString(computer_turn_.Told(shown_, owner)),
-                computer_turn_.Last_Cell()});
+  News news{News::Kind::Face, QString::fromStdString(computer_turn_.Told(shown_, owner))};
+  const std::vector<int> cells = computer_turn_.Cells();
+  if (!cells.empty()) {
+    news.cell = cells.front();
+    news.more_cells.assign(cells.begin() + 1, cells.end());
+  }
+  speech_.Tell(news);
   return true;
 }
 

@@ -16,18 +16,27 @@
 
 namespace {
 
-constexpr char Label2_Text[] = "Pairmindゲーム";
+// Translated in the context "frm_Version", the box's own (tr()). The program's name and its
+// version are the same in every language.
+//: 117 x 13 pixels.
+constexpr char Label2_Text[] = QT_TRANSLATE_NOOP("frm_Version", "Pairmindゲーム");
 constexpr char Label1_Text[] = "Pairmind";
 constexpr char Label7_Text[] = "Ver 1.01";
-constexpr char Label3_Text[] = "Copyright (C) 2026 Pairmind project";
-constexpr char Label4_Text[] = "このプログラムは MIT ライセンスのフリーソフトウェアです。";
+//: 217 x 13 pixels.
+constexpr char Label3_Text[] =
+    QT_TRANSLATE_NOOP("frm_Version", "Copyright (C) 2026 Pairmind project");
+//: 333 x 9 pixels, in a 9-pixel face that has no room below the line: no g, j, p, q or y.
+constexpr char Label4_Text[] =
+    QT_TRANSLATE_NOOP("frm_Version", "このプログラムは MIT ライセンスのフリーソフトウェアです。");
 constexpr char Label5_Text[] = "Pairmind";
-constexpr char Label6_Text[] = "Pairmind bug tracker";
+//: 121 x 13 pixels.
+constexpr char Label6_Text[] = QT_TRANSLATE_NOOP("frm_Version", "Pairmind bug tracker");
 // What a screen reader calls the box, which has no title bar to show a caption: the program's
 // name and version with it, since a screen reader reading a dialog leaves out its labels of
 // fewer than three words ("Pairmind", "Ver 1.01").
-constexpr char Box_Name_Suffix[] = " のバージョン情報";
-constexpr char Close_Text[] = "閉じる";
+//: What a screen reader calls the About box: %1 the program's name, %2 its version.
+constexpr char Box_Name[] = QT_TRANSLATE_NOOP("frm_Version", "%1 %2 のバージョン情報");
+constexpr char Close_Text[] = QT_TRANSLATE_NOOP("frm_Version", "閉じる");
 
 constexpr int Label4_Pixels = 9;
 
@@ -50,8 +59,8 @@ const QPoint Line1_Last(335, 72);
 
 frm_Version::frm_Version(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frm_Version"));
-  setAccessibleName(QString::fromUtf8(Label1_Text) + QLatin1Char(' ') +
-                    QString::fromUtf8(Label7_Text) + QString::fromUtf8(Box_Name_Suffix));
+  setAccessibleName(
+      tr(Box_Name).arg(QString::fromUtf8(Label1_Text), QString::fromUtf8(Label7_Text)));
   QPalette ground = palette();
   ground.setColor(QPalette::Window, Ground_Colour);
   setPalette(ground);
@@ -73,21 +82,21 @@ frm_Version::frm_Version(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Frame
   // The labels hang from the top of their place, in their own colour or the box's.
   const QFont title = Japanese_Font(Ms_PGothic, 15.75, true, false);
   const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
-  Make_Label(this, "Label2", Label2_Text, {96, 12, 117, 13}, {plain, left, Blue_Text});
+  Make_Label(this, "Label2", tr(Label2_Text), {96, 12, 117, 13}, {plain, left, Blue_Text});
   Make_Label(this, "Label1", Label1_Text, {96, 24, 209, 21}, {title, left});
   Make_Label(this, "Label7", Label7_Text, {124, 44, 209, 21},
              {title, Qt::AlignRight | Qt::AlignTop, Red_Text});
-  Make_Label(this, "Label3", Label3_Text, {8, 84, 217, 13}, {plain, left});
+  Make_Label(this, "Label3", tr(Label3_Text), {8, 84, 217, 13}, {plain, left});
   // The licence line's box is 9 pixels high: at 8.25 points (11 pixels) its glyphs lost their
   // lowest rows, so the face is set to the box's 9 pixels, whose glyphs fit it and still read.
   QFont licence = Japanese_Font(Ms_PGothic, 8.25, false, false);
   licence.setPixelSize(Label4_Pixels);
-  Make_Label(this, "Label4", Label4_Text, {8, 104, 333, Label4_Pixels}, {licence, left});
+  Make_Label(this, "Label4", tr(Label4_Text), {8, 104, 333, Label4_Pixels}, {licence, left});
   Make_Label(this, "Label5", Label5_Text, {36, 132, 73, 17},
              {Japanese_Font(Ms_PGothic, 12, false, false), left, Blue_Text});
-  Make_Label(this, "Label6", Label6_Text, {108, 136, 121, 13}, {plain, left, Blue_Text});
+  Make_Label(this, "Label6", tr(Label6_Text), {108, 136, 121, 13}, {plain, left, Blue_Text});
 
-  QPushButton* cmd_Close = Make_Push_Button(this, "cmd_Close", Close_Text, {288, 128, 49, 25});
+  QPushButton* cmd_Close = Make_Push_Button(this, "cmd_Close", tr(Close_Text), {288, 128, 49, 25});
   connect(cmd_Close, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
   cmd_Close->setFocus();
 }

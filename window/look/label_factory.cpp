@@ -7,7 +7,12 @@
 
 QLabel* Make_Label(QWidget* parent, const char* name, const char* text, QRect place,
                    const LabelLook& look) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  return Make_Label(parent, name, QString::fromUtf8(text), place, look);
+}
+
+QLabel* Make_Label(QWidget* parent, const char* name, const QString& text, QRect place,
+                   const LabelLook& look) {
+  auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(look.alignment);

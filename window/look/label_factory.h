@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QString>
 #include <optional>
 
 class QLabel;
@@ -20,4 +21,7 @@ struct LabelLook {
 
 // A label named name showing text (UTF-8) as plain text at place, never as rich text.
 QLabel* Make_Label(QWidget* parent, const char* name, const char* text, QRect place,
+                   const LabelLook& look);
+// The same with the text as Qt holds it (a translation).
+QLabel* Make_Label(QWidget* parent, const char* name, const QString& text, QRect place,
                    const LabelLook& look);

@@ -31,8 +31,13 @@ bool AccessKeyButton::event(QEvent* event) {
 }
 
 QPushButton* Make_Push_Button(QWidget* parent, const char* name, const char* caption, QRect place) {
+  return Make_Push_Button(parent, name, QString::fromUtf8(caption), place);
+}
+
+QPushButton* Make_Push_Button(QWidget* parent, const char* name, const QString& caption,
+                              QRect place) {
   auto* button = new AccessKeyButton(parent);
-  Set_Button_Caption(*button, QString::fromUtf8(caption));
+  Set_Button_Caption(*button, caption);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(place);
   button->setAutoDefault(false);

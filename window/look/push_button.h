@@ -36,6 +36,9 @@ class AccessKeyButton : public QPushButton {
 // A button named name with the caption at place; neither default nor auto-default, so Return
 // clicks nothing (a dialog makes its buttons auto-default unless told not to).
 QPushButton* Make_Push_Button(QWidget* parent, const char* name, const char* caption, QRect place);
+// The same with the caption as Qt holds it (a translation).
+QPushButton* Make_Push_Button(QWidget* parent, const char* name, const QString& caption,
+                              QRect place);
 
 // A caption as spoken: without the access-key mark "(&S)", or the "&" before a key letter.
 QString Spoken_Caption(const QString& caption);

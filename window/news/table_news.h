@@ -21,6 +21,8 @@ struct News {
   // The board cell (index in reading order) of the card the news names, else -1: news kept for
   // later names that card only while the table still shows it.
   int cell = -1;
+  // The other cells it names (R's retelling names every card of a turn), checked the same way.
+  std::vector<int> more_cells{};
   // What the brief form says instead: none, the full text; the empty text, nothing at all.
   std::optional<QString> brief{};
 };

@@ -92,7 +92,7 @@ void TableSpeech::Prompt_Changed(const QString& prompt, const QString& old) {
   } else if (prompt == QString::fromUtf8(Prompt_Second_Card) ||
              (prompt == QString::fromUtf8(Prompt_First_Card) &&
               old == QString::fromUtf8(Prompt_Second_Card))) {
-    Tell({News::Kind::Prompt, prompt, -1, QString()});
+    Tell({.kind = News::Kind::Prompt, .text = prompt, .brief = QString()});
   } else {
     Tell({News::Kind::Prompt, prompt});
   }

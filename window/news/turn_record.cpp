@@ -22,6 +22,12 @@ void TurnRecord::Pair_Taken() {
   cards_[n - 2].paired = true;
 }
 
+std::vector<int> TurnRecord::Cells() const {
+  std::vector<int> cells;
+  for (const Card& card : cards_) cells.push_back(card.index);
+  return cells;
+}
+
 std::string TurnRecord::Told(const ShownCards& shown, const std::string& owner) const {
   std::string told = owner + Turn_Word;
   if (cards_.empty()) return told + No_Turn;

@@ -28,9 +28,10 @@ void Wait_Until_Exposed(QWidget& window) {
 
 }  // namespace
 
-frm_Main::frm_Main(Module1& tables, Platform& platform)
+frm_Main::frm_Main(Module1& tables, Platform& platform, LanguageSetting language)
     : QWidget(nullptr),
       platform_(platform),
+      language_(language),
       Pic_DispCards(new PictureSurface(CardPainter::Board_Size, this)),
       Pic_PutCards{new PictureSurface(CardPainter::Pile_Size, this),
                    new PictureSurface(CardPainter::Pile_Size, this)},
@@ -104,7 +105,7 @@ bool frm_Main::focusNextPrevChild(bool next) {
 }
 
 void frm_Main::Cmd_Setup_Click() {
-  frm_Option dialog(game_, this);
+  frm_Option dialog(game_, this, &language_);
   if (dialog.exec() != QDialog::Accepted) return;
   speech_->Source().Set_Form(game_.Speech_Form());
   speech_->Tell_In_Table({News::Kind::Prompt, dialog.Saved_Settings()});

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/shown_view.h"
 #include "game/table_view.h"
+#include "settings/language_setting.h"
 #include "window/accessible/board_access.h"
 #include "window/accessible/status_line.h"
 #include "window/drawing/card_painter.h"
@@ -31,8 +32,9 @@ class QPushButton;
 // buttons to the rules, opens the settings dialog on the rules and opens the About box.
 class frm_Main : public QWidget, public TableView {
  public:
-  // The tables go only to the game that the window hosts.
-  frm_Main(Module1& tables, Platform& platform);
+  // The tables go only to the game that the window hosts. language is the language of this run
+  // and of the next start, which the settings dialog shows and saves.
+  frm_Main(Module1& tables, Platform& platform, LanguageSetting language = LanguageSetting());
 
   // The load event: the rules' start-up, which shows the window once the second-copy test has
   // passed.
@@ -66,6 +68,9 @@ class frm_Main : public QWidget, public TableView {
   void Connect_Events();
   void Show_Window();
   QWidget* Element_Widget(Element e);
+  // Element e shows the rules' caption text in the language the program speaks, and keeps the
+  // text itself for Get_Caption; nothing is told of it.
+  void Show_Caption(Element e, const std::string& text);
 
   // What the window itself does for each operation: the painter draws, the elements take their
   // captions and enabled states.
@@ -92,6 +97,7 @@ class frm_Main : public QWidget, public TableView {
   void Cmd_Ver_Click();
 
   Platform& platform_;
+  LanguageSetting language_;
 
   // Children of the window (Qt's parent-child tree owns them).
   QLabel* Lbl_Msg = nullptr;

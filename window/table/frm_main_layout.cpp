@@ -1,5 +1,6 @@
 // The table window's layout and look: its elements, their places, colours and fonts, the shapes.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPaintEvent>
@@ -10,6 +11,7 @@
 #include "assets/asset_paths.h"
 #include "game/com_name.h"
 #include "game/prompts.h"
+#include "platform/game_texts.h"
 #include "window/drawing/resource_picture.h"
 #include "window/look/japanese_fonts.h"
 #include "window/look/label_factory.h"
@@ -19,10 +21,14 @@
 
 namespace {
 
-constexpr char Caption_Setup[] = "設定(&O)";
-constexpr char Caption_Quit[] = "終了(&Q)";
-constexpr char Caption_Ver[] = "Ver";
+// The window's own captions, translated in the context "frm_Main".
+constexpr char Caption_Setup[] = QT_TRANSLATE_NOOP("frm_Main", "設定(&O)");
+constexpr char Caption_Quit[] = QT_TRANSLATE_NOOP("frm_Main", "終了(&Q)");
+//: The version button, 37 pixels wide.
+constexpr char Caption_Ver[] = QT_TRANSLATE_NOOP("frm_Main", "Ver");
 constexpr char Caption_Point[] = "0";
+
+QString Tr(const char* text) { return QCoreApplication::translate("frm_Main", text); }
 
 constexpr QSize Client_Size(678, 527);
 const QColor& Ground_Colour = Pale_Yellow;
@@ -50,7 +56,7 @@ void Paint_Shape(QPainter& painter, QRect place, const QColor& fill, bool outlin
 
 void frm_Main::Build_Window() {
   setObjectName(QStringLiteral("frm_Main"));
-  setWindowTitle(QString::fromUtf8(Program_Title));
+  setWindowTitle(Game_Text(Program_Title));
   // Title bar with the icon, the system menu and the close box, but no minimise or maximise box.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -85,26 +91,32 @@ void frm_Main::Build_Labels() {
                       Qt::AlignLeft | Qt::AlignVCenter,
                       QApplication::palette().color(QPalette::ButtonText), Msg_Ground, true};
   Lbl_Msg = Make_Label(this, "Lbl_Msg", "", {4, 4, 353, 29}, msg);
+  Show_Caption(Element::Lbl_Msg, "");
 
   const QFont name_font = Japanese_Font(Ms_Gothic, 18, true, false);
   const QColor name_ground = QApplication::palette().color(QPalette::Base);
-  Lbl_PlayerName = Make_Label(this, "Lbl_PlayerName", Player_Name_Default, {8, 356, 113, 25},
+  Lbl_PlayerName = Make_Label(this, "Lbl_PlayerName", "", {8, 356, 113, 25},
                               {name_font, Qt::AlignCenter, Player_Text, name_ground, true});
+  Show_Caption(Element::Lbl_PlayerName, Player_Name_Default);
   // The first-run level until the start-up has read the settings.
-  Lbl_ComName = Make_Label(this, "Lbl_ComName", Com_Name_First_Run().c_str(), {8, 436, 113, 25},
+  Lbl_ComName = Make_Label(this, "Lbl_ComName", "", {8, 436, 113, 25},
                            {name_font, Qt::AlignCenter, Com_Text, name_ground, true});
+  Show_Caption(Element::Lbl_ComName, Com_Name_First_Run());
 
   // Transparent ground: the blue panel shows around the digits.
   const LabelLook point{Japanese_Font(Ms_Gothic, 27.75, false, true), Qt::AlignCenter, Point_Text};
   Lbl_Point[0] = Make_Label(this, "Lbl_Point(0)", Caption_Point, {12, 388, 105, 37}, point);
   Lbl_Point[1] = Make_Label(this, "Lbl_Point(1)", Caption_Point, {12, 468, 105, 37}, point);
+  Show_Caption(Element::Lbl_Point_0, Caption_Point);
+  Show_Caption(Element::Lbl_Point_1, Caption_Point);
 }
 
 void frm_Main::Build_Buttons() {
-  Cmd_Restart = Make_Push_Button(this, "Cmd_Restart", Caption_Start, {360, 4, 89, 25});
-  Cmd_Setup = Make_Push_Button(this, "Cmd_Setup", Caption_Setup, {452, 4, 89, 25});
-  Cmd_Quit = Make_Push_Button(this, "Cmd_Quit", Caption_Quit, {544, 4, 89, 25});
-  Cmd_Ver = Make_Push_Button(this, "Cmd_Ver", Caption_Ver, {636, 4, 37, 25});
+  Cmd_Restart = Make_Push_Button(this, "Cmd_Restart", "", {360, 4, 89, 25});
+  Show_Caption(Element::Cmd_Restart, Caption_Start);
+  Cmd_Setup = Make_Push_Button(this, "Cmd_Setup", Tr(Caption_Setup), {452, 4, 89, 25});
+  Cmd_Quit = Make_Push_Button(this, "Cmd_Quit", Tr(Caption_Quit), {544, 4, 89, 25});
+  Cmd_Ver = Make_Push_Button(this, "Cmd_Ver", Tr(Caption_Ver), {636, 4, 37, 25});
   setTabOrder(Cmd_Restart, Cmd_Setup);
   setTabOrder(Cmd_Setup, Cmd_Quit);
   setTabOrder(Cmd_Quit, Cmd_Ver);

@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "window/look/caption_source.h"
 #include "window/look/push_button.h"
 #include "window/table/frm_main.h"
+#include "window/table/shown_captions.h"
 
 void frm_Main::Set_Backcard_All() { view_.Set_Backcard_All(); }
 
@@ -85,15 +87,27 @@ QWidget* frm_Main::Element_Widget(Element e) {
   return nullptr;
 }
 
+void frm_Main::Show_Caption(Element e, const std::string& text) {
+  QWidget* widget = Element_Widget(e);
+  const QString shown = Shown_Caption(e, text);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    label->setText(shown);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    Set_Button_Caption(*button, shown);
+  } else {
+    return;
+  }
+  Set_Caption_Source(*widget, QString::fromStdString(text));
+}
+
 void frm_Main::Drawing::Set_Caption(Element e, const std::string& text) {
   QWidget* widget = window_.Element_Widget(e);
-  const QString caption = QString::fromStdString(text);
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     const QString old = label->text();
-    label->setText(caption);
+    window_.Show_Caption(e, text);
     window_.speech_->Caption_Set(*label, old);
-  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    Set_Button_Caption(*button, caption);
+  } else if (qobject_cast<QAbstractButton*>(widget) != nullptr) {
+    window_.Show_Caption(e, text);
     if (e == Element::Cmd_Restart) window_.access_->Start_Caption_Set();
   } else {
     return;
@@ -101,12 +115,15 @@ void frm_Main::Drawing::Set_Caption(Element e, const std::string& text) {
   widget->repaint();
 }
 
-// The caption as it was set, the "&" of an access key included.
+// The caption as it was set, the "&" of an access key included, in the rules' own text whatever
+// language the window shows.
 std::string frm_Main::Drawing::Get_Caption(Element e) {
-  QWidget* widget = window_.Element_Widget(e);
-  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
-  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().toStdString();
-  return {};
+  const QWidget* widget = window_.Element_Widget(e);
+  if (qobject_cast<const QLabel*>(widget) == nullptr &&
+      qobject_cast<const QAbstractButton*>(widget) == nullptr) {
+    return {};
+  }
+  return Caption_Source(*widget).toStdString();
 }
 
 // A disabled button is greyed; the board only stops taking presses, since it paints nothing

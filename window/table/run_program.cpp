@@ -1,9 +1,16 @@
-// The program's start: the application, its Japanese texts and font, the table window and its
-// event loop.
+// The program's start: the application, its language and font, the table window and its event
+// loop.
 #include "window/table/run_program.h"
+
+#include <QLocale>
+#include <string>
+#include <vector>
 
 #include "game/module1.h"
 #include "platform/qt_platform.h"
+#include "settings/ini_file.h"
+#include "settings/init_ini.h"
+#include "settings/settings_keys.h"
 #include "window/look/japanese_ui_font.h"
 #include "window/table/frm_main.h"
 
@@ -15,14 +22,35 @@ ProgramApplication::Names::Names() {
 }
 
 ProgramApplication::ProgramApplication(int& argc, char** argv) : app_(argc, argv) {
+  translation_.emplace(Language::Japanese);
   Use_Japanese_Ui_Font();
 }
 
+void ProgramApplication::Speak(Language language) {
+  translation_.reset();
+  translation_.emplace(language);
+}
+
+LanguageSetting Language_At_Start(Platform& platform) {
+  const std::string path = Find_Ini(
+      platform.Program_Folder(), [&](const std::string& file) { return platform.File_Test(file); },
+      platform.User_Settings_Folder());
+  const std::string stored =
+      path.empty() ? std::string() : Get_Ini(path, Language_Section, Language_Key);
+  std::vector<std::string> ui_languages;
+  for (const QString& name : QLocale::system().uiLanguages()) {
+    ui_languages.push_back(name.toStdString());
+  }
+  return LanguageSetting(stored, System_Language(ui_languages));
+}
+
 int Run_Program(int argc, char** argv, double pause_scale) {
-  const ProgramApplication application(argc, argv);
+  ProgramApplication application(argc, argv);
   Module1 tables;
   QtPlatform platform(pause_scale);
-  frm_Main window(tables, platform);
+  const LanguageSetting language = Language_At_Start(platform);
+  application.Speak(language.Running());
+  frm_Main window(tables, platform, language);
   window.Form_Load();
   return QApplication::exec();
 }

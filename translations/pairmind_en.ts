@@ -1,0 +1,227 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>Game</name>
+    <message>
+        <source>もう一度やりますか？</source>
+        <translation>Play again?</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Game Over</translation>
+    </message>
+    <message>
+        <source>Pairmind</source>
+        <translation>Pairmind</translation>
+    </message>
+    <message>
+        <source>このアプリケーションは、すでに起動しています。</source>
+        <translation>Pairmind is already running.</translation>
+    </message>
+    <message>
+        <source>ゲーム開始(&amp;S)</source>
+        <translation>&amp;Start Game</translation>
+    </message>
+    <message>
+        <source>ゲーム中止(&amp;S)</source>
+        <translation>&amp;Stop Game</translation>
+    </message>
+    <message>
+        <source>[ゲーム開始]ボタンでスタートします。</source>
+        <translation>Press [Start Game] to begin.</translation>
+    </message>
+    <message>
+        <source>[ゲーム開始]ボタンでスタートします</source>
+        <extracomment>The prompt after a game was stopped: the same as before a game, without the final stop.</extracomment>
+        <translation>Press [Start Game] to begin</translation>
+    </message>
+    <message>
+        <source>１枚目を選択してね</source>
+        <translation>Pick your first card</translation>
+    </message>
+    <message>
+        <source>２枚目を選択してね</source>
+        <translation>Pick your second card</translation>
+    </message>
+    <message>
+        <source>覚えたら、画面をクリックしてね</source>
+        <translation>Got them? Click the board.</translation>
+    </message>
+    <message>
+        <source>の番です</source>
+        <extracomment>Follows the computer&apos;s name (&quot;COM-LV3&quot;): the prompt while the computer plays.</extracomment>
+        <translation>&apos;s turn</translation>
+    </message>
+    <message>
+        <source>あなたの勝ちです。</source>
+        <translation>You win!</translation>
+    </message>
+    <message>
+        <source>コンピュータの勝ちです。</source>
+        <translation>The computer wins.</translation>
+    </message>
+    <message>
+        <source>引き分けです。</source>
+        <translation>It&apos;s a draw.</translation>
+    </message>
+    <message>
+        <source>COM-LV</source>
+        <extracomment>The computer&apos;s name is this followed by its level (&quot;COM-LV3&quot;).</extracomment>
+        <translation>COM-LV</translation>
+    </message>
+    <message>
+        <source>YOU</source>
+        <translation>YOU</translation>
+    </message>
+    <message>
+        <source>終了しますか？</source>
+        <translation>Quit Pairmind?</translation>
+    </message>
+    <message>
+        <source>終了確認</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>ゲームを中止しますか？</source>
+        <translation>Stop this game?</translation>
+    </message>
+    <message>
+        <source>中止確認</source>
+        <translation>Stop Game</translation>
+    </message>
+</context>
+<context>
+    <name>frm_Main</name>
+    <message>
+        <source>設定(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>終了(&amp;Q)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <extracomment>The version button, 37 pixels wide.</extracomment>
+        <translation>Ver</translation>
+    </message>
+</context>
+<context>
+    <name>frm_Option</name>
+    <message>
+        <source>プレイヤーの名前（最大８バイト）</source>
+        <extracomment>213 x 13 pixels, of which 203 show.</extracomment>
+        <translation>Player name (up to 8 bytes)</translation>
+    </message>
+    <message>
+        <source>コンピュータレベル</source>
+        <translation>Computer level</translation>
+    </message>
+    <message>
+        <source>先攻・後攻 選択（プレイヤー）</source>
+        <extracomment>The heading of the choice whether the player or the computer opens a game.</extracomment>
+        <translation>Your turn order</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Level 1-記憶力&#x3000;5%</source>
+        <translation>Level 1 - memory 5%</translation>
+    </message>
+    <message>
+        <source>Level 2-記憶力&#x3000;25%</source>
+        <translation>Level 2 - memory 25%</translation>
+    </message>
+    <message>
+        <source>Level 3-記憶力&#x3000;50%</source>
+        <translation>Level 3 - memory 50%</translation>
+    </message>
+    <message>
+        <source>Level 4-記憶力&#x3000;75%</source>
+        <translation>Level 4 - memory 75%</translation>
+    </message>
+    <message>
+        <source>Level 5-記憶力&#x3000;99%</source>
+        <translation>Level 5 - memory 99%</translation>
+    </message>
+    <message>
+        <source>先攻</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>後攻</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>設定を保存しました レベル</source>
+        <extracomment>Said once Save has closed the dialog, followed by the level&apos;s digit, a space and the side.</extracomment>
+        <translation>Settings saved. Level </translation>
+    </message>
+    <message>
+        <source>読み上げ</source>
+        <extracomment>The heading of the choice of how a screen reader is told the game: in full, or briefly.</extracomment>
+        <translation>Speech</translation>
+    </message>
+    <message>
+        <source>詳しく</source>
+        <extracomment>The full form of the screen reader&apos;s news, then the brief form (the first run&apos;s).</extracomment>
+        <translation>In full</translation>
+    </message>
+    <message>
+        <source>簡潔</source>
+        <translation>Brief</translation>
+    </message>
+    <message>
+        <source>言語（次回の起動から）</source>
+        <extracomment>The heading of the language choice, which takes effect at the next start.</extracomment>
+        <translation>Language (from the next start)</translation>
+    </message>
+    <message>
+        <source>設定を保存できませんでした</source>
+        <translation>The settings could not be saved</translation>
+    </message>
+</context>
+<context>
+    <name>frm_Version</name>
+    <message>
+        <source>Pairmindゲーム</source>
+        <extracomment>117 x 13 pixels.</extracomment>
+        <translation>Pairmind game</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 Pairmind project</source>
+        <extracomment>217 x 13 pixels.</extracomment>
+        <translation>Copyright (C) 2026 Pairmind project</translation>
+    </message>
+    <message>
+        <source>このプログラムは MIT ライセンスのフリーソフトウェアです。</source>
+        <extracomment>333 x 9 pixels, in a 9-pixel face that has no room below the line: no g, j, p, q or y.</extracomment>
+        <translation>Free software under the MIT licence.</translation>
+    </message>
+    <message>
+        <source>Pairmind bug tracker</source>
+        <extracomment>121 x 13 pixels.</extracomment>
+        <translation>Pairmind bug tracker</translation>
+    </message>
+    <message>
+        <source>%1 %2 のバージョン情報</source>
+        <extracomment>What a screen reader calls the About box: %1 the program&apos;s name, %2 its version.</extracomment>
+        <translation>About %1 %2</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+</TS>
