@@ -1,23 +1,29 @@
 #!/usr/bin/python3
-"""A whole game played by keyboard while Orca reads it, by a player that chooses every key from
-what Orca's debug log says it spoke: it remembers each card it heard with its place, walks to a
-cell with the arrow keys (or N, to the next face-down card), and turns a pair it knows, or else
-a card it has not heard. Judged by what was spoken: every card the player turns before its next
-key, the computer's cards without a key, never a face-down card's identity, nothing but news
-between a card and the next news (no 'Pairmind', no board or panel line), the standing after
-each pair, and the result with both scores; the player must win against level 3.
+"""Whole games played by keyboard while Orca reads them, by a player that chooses every key from
+what Orca's debug log says it spoke: it remembers each card it heard with its place, goes to a
+cell by N (the next face-down card), by the arrows when it is near, else by its place (G, the
+column, the row), and turns a pair it knows, or else a card it has not heard. Judged by what was
+spoken: every card the player turns before its next key, the computer's cards without a key,
+never a face-down card's identity, nothing but news between a card and the next news (no
+'Pairmind', no board or panel line), the standing after each pair, each part of a place as
+typed, and the result with both scores; the player must win against level 3.
 
-It prints its figures: keys pressed, lines spoken and seconds of speech (estimated from the
-text), per turn. Before the game it saves the settings, opens and closes the About box, and
-starts and aborts a game, checking what each says. On the way through a game it also presses P
-and N round the board from the first cell and back; R before the computer has played, then in
-the look after the computer's first turn and after its first with a pair, and again once the
-look has ended (its cards with places and its pairs, a card turned back said as face down); and
-walks its own pile, once it holds two pairs, by Tab, the arrows, Home and End, each card read.
-These keys and what they make Orca say stay out of the figures. With --today it plays the
-program as it was before the board kept its focus and the standing was spoken (cells read as push
-buttons, the board reached by Tab, the piles' counts as the only word of a pair) and checks only
-what that program promised, to measure it.
+It prints its figures per game: the minutes on the clock (see Clock), keys pressed, lines
+spoken and seconds of speech (estimated from the text), how long after it was drawn the last
+card of each computer's turn began to be heard, and per turn; then a summary of the games of
+each form of speech (FORMS). Before the games it saves the settings, opens and closes the About
+box, and starts and aborts a game, checking what each says, and T after the abort (the fresh
+deal's standing). On the way through a game it also presses P and N round the board from the
+first cell and back; T (the standing) at the start and in the look after the computer's first
+turn; G 1 3 4 to the last cell, G and Escape, and G 0 1 1 back; R before the computer has
+played, then in the look after the computer's first turn and after its first with a pair, and
+again once the look has ended (its cards with places and its pairs, a card turned back said as
+face down); and walks its own pile, once it holds two pairs, by Tab, the arrows, Home and End,
+each card read. These keys and what they make Orca say stay out of the figures. After each
+game it answers はい and T says that game's result. With --today it plays the program as it was
+before the board kept its focus and the standing was spoken (cells read as push buttons, the
+board reached by Tab, the piles' counts as the only word of a pair) and checks only what that
+program promised, to measure it.
 
 Usage, inside an X server and a D-Bus session with Orca running and writing its debug log to LOG:
 orca_game_check.py [--today] LOG PROGRAM"""
@@ -42,6 +48,10 @@ STANDING = re.compile(r"^ペア (あなた|COM-LV3 )の得点 (\d+)点 残り (\
 PILE = re.compile(r"^(あなた|COM-LV3 )の取り札 (\d+)枚$")
 RESULT = re.compile(r"^結果 あなたの得点 (\d+)点 COM-LV3 の得点 (\d+)点 (.*)$")
 RETOLD = "COM-LV3 の番: "
+# T: the standing asked for, and what the place keys say back.
+ASKED = re.compile(r"^あなたの得点 (\d+)点 COM-LV3 の得点 (\d+)点 残り (\d+)組$")
+PLACE_BEGUN = "移動"
+CANCELLED = "取り消し"
 FACE_DOWN_SHORT = "裏向き"
 SCORE = re.compile(r"^あなたの得点 (\d+)点\b")
 # Lines that say where the focus went, not news.
@@ -57,6 +67,12 @@ COM_TURN_WAIT = 120  # seconds for a whole turn of the computer, a second a card
 # with Orca's Japanese voice.
 SECONDS_PER_CHARACTER = 0.18
 RANKS = {"エース": 1, "ジャック": 11, "クイーン": 12, "キング": 13}
+# The player's pace on the clock: it acts this long after it has heard a line whole, and types
+# the parts of a place it knows this far apart.
+REACT = 0.5
+TYPED = 0.2
+# The ways of speaking the check plays in, each its own games and figures.
+FORMS = ("full",)
 
 
 def fail(message):
@@ -94,6 +110,7 @@ class Speech:
         self.offset = 0
         self.rest = b""
         self.lines = []
+        self.times = []  # when each line was read from the log, about when Orca sent it
         self.mark = 0
 
     def poll(self):
@@ -111,6 +128,7 @@ class Speech:
             if found:
                 # Orca ends some utterances with a full stop of its own.
                 self.lines.append(found.group(1).strip().removesuffix("."))
+                self.times.append(time.monotonic())
 
     def wait(self, what, test, limit=KEY_WAIT):
         """The first line since the mark that passes test; the mark moves past it."""
@@ -134,10 +152,61 @@ class Speech:
             self.poll()
 
 
+class Clock:
+    """The game's time as a blind player would spend it. The check presses a key as soon as
+    the line it needs is in Orca's log; the player has to hear it first. So Orca's lines are
+    taken to be said one after the other at the estimated pace, each from when it was logged, a
+    key cutting what was still to be said (Orca stops speaking at a key); a key waits until the
+    line it acts on has been heard whole and a moment more, or a cell's name has begun (the next
+    arrow goes as soon as it does), and a place's parts are typed a moment apart. The clock is
+    the check's own time plus those waits."""
+
+    def __init__(self, speech):
+        self.speech = speech
+        self.added = 0.0
+        self.seen = len(speech.lines)
+        self.queue_end = 0.0
+        self.heard = {}  # line index -> (logged, begun, ended) on the clock
+
+    def now(self):
+        return time.monotonic() + self.added
+
+    def enter(self, aside):
+        for i in range(self.seen, len(self.speech.lines)):
+            if i in aside:
+                continue
+            logged = self.speech.times[i] + self.added
+            begun = max(logged, self.queue_end)
+            self.queue_end = begun + speech_seconds(self.speech.lines[i])
+            self.heard[i] = (logged, begun, self.queue_end)
+        self.seen = len(self.speech.lines)
+
+    def key(self, acted_on, typed, aside):
+        """A key the player presses after the line acted_on = (index, begun)."""
+        self.enter(aside)
+        now = self.now()
+        ready = now
+        if typed:
+            ready = now + TYPED
+        elif acted_on and acted_on[0] in self.heard:
+            _, begun, ended = self.heard[acted_on[0]]
+            ready = begun if acted_on[1] else ended + REACT
+        self.added += max(0.0, ready - now)
+        self.queue_end = min(self.queue_end, self.now())
+
+    def lag(self, index):
+        """How long after it was logged line index began to be heard."""
+        logged, begun, _ = self.heard[index]
+        return begun - logged
+
+
 class Player:
     def __init__(self, speech, today):
         self.speech = speech
         self.today = today
+        self.clock = Clock(speech)
+        self.acted_on = None  # the line the next key acts on: (index, whether begun is enough)
+        self.lags = []  # of each computer's turn, its last card heard after it was drawn
         self.cursor = None
         self.known = {}  # place -> rank, of the face-down cards heard
         self.taken = set()
@@ -172,13 +241,15 @@ class Player:
     def said(self, what, test, limit=KEY_WAIT):
         line = self.speech.wait(what, test, limit)
         self.check()
+        self.acted_on = (self.speech.mark - 1, bool(CELL.match(line)))
         return line
 
-    def key(self, name):
+    def key(self, name, typed=False):
         self.speech.poll()
         self.speech.mark = len(self.speech.lines)
         self.check()
         self.keys += 1
+        self.clock.key(self.acted_on, typed, self.aside)
         subprocess.run(["xdotool", "key", name], check=True)
 
     def aside_key(self, name, what, test, judged=False):
@@ -248,7 +319,39 @@ class Player:
                          lambda l: place_of(l) == expected and CELL.match(l))
         self.cursor = expected
 
+    @staticmethod
+    def place_keys(target):
+        """After G: the column (1 as 0 1, 10 to 13 as 1 and a digit), then the row."""
+        x, y = target
+        column = ["0", "1"] if x == 1 else ["1", str(x - 10)] if x >= 10 else [str(x)]
+        return column + [str(y)]
+
+    def go_by_place(self, target, aside=False):
+        """G, the column and the row, each part checked as Orca says it back, then the cell."""
+        keys = self.place_keys(target)
+        said = [PLACE_BEGUN] + ([keys[0]] if len(keys) == 3 else []) + ["%d列" % target[0]]
+        for name, expected in zip(["g"] + keys, said):
+            what = "%s did not say %r" % (name, expected)
+            if aside:
+                self.aside_key(name, what, lambda l: l == expected, judged=True)
+            else:
+                self.key(name, typed=name != "g")
+                self.said(what, lambda l: l == expected)
+        what = "the cell at %s was not spoken after its place" % (target,)
+        reached = lambda l: place_of(l) == target and CELL.match(l)  # noqa: E731
+        if aside:
+            self.aside_key(keys[-1], what, reached, judged=True)
+        else:
+            self.key(keys[-1], typed=True)
+            self.said(what, reached)
+        self.cursor = target
+
     def go_to(self, target):
+        # A blind player goes by the place when that takes fewer keys than walking.
+        if not self.today and self.cursor != target and \
+                self.next_face_down(self.cursor) != target and \
+                self.distance(target) > len(self.place_keys(target)) + 1:
+            self.go_by_place(target)
         while self.cursor != target:
             if not self.today and self.next_face_down(self.cursor) == target:
                 self.move("n", target)
@@ -271,6 +374,24 @@ class Player:
             self.aside_key(name, "%s did not reach the face-down card at %s" % (name, target),
                            lambda l: place_of(l) == target and CELL.match(l), judged=True)
         self.cursor = start
+
+    def ask_standing(self, what):
+        """T: both scores and the pairs left, as the player has counted them."""
+        expected = "あなたの得点 %d点 COM-LV3 の得点 %d点 残り %d組" % (
+            self.pairs[0], self.pairs[1], 26 - sum(self.pairs))
+        self.aside_key("t", "T %s did not say %r" % (what, expected), lambda l: l == expected,
+                       judged=True)
+
+    def try_place_keys(self):
+        """From the first cell to the last column's last row by its place and back, and a
+        place begun and cancelled by Escape."""
+        start = self.cursor
+        self.go_by_place((13, 4), aside=True)
+        self.aside_key("g", "G did not say the entry began", lambda l: l == PLACE_BEGUN,
+                       judged=True)
+        self.aside_key("Escape", "Escape did not say the entry was cancelled",
+                       lambda l: l == CANCELLED, judged=True)
+        self.go_by_place(start, aside=True)
 
     def walk_pile(self):
         """Tab from the board to the player's pile, each card read as the arrows, Home and End
@@ -408,6 +529,7 @@ class Player:
         self.face_up.clear()
         self.key("space")
         self.said("the computer's turn was not announced", lambda l: l == COM_TURN)
+        turn_from = self.speech.mark
         self.any_face = True
         shown = []  # (rank, place, the rank as spoken)
         paired = set()  # of shown, the cards taken as pairs
@@ -433,6 +555,10 @@ class Player:
                     break
         if len(shown) < 2 or len(shown) % 2:
             fail("the computer's cards were not all spoken: %r" % shown)
+        last_card = max(i for i in range(turn_from, self.speech.mark)
+                        if face_of(self.speech.lines[i]))
+        self.clock.enter(self.aside)
+        self.lags.append(self.clock.lag(last_card))
         self.end_turn("computer")
         self.any_face = False
         # Its miss lies face up until the look ends.
@@ -442,6 +568,8 @@ class Player:
         retell = not self.today and (not self.retold or (paired and not self.retold_pair))
         tries = [(text, place, i in paired) for i, (_, place, text) in enumerate(shown)]
         if retell:
+            if not self.retold:
+                self.ask_standing("in the look after the computer's turn")
             self.retold = True
             self.retold_pair = bool(paired)
             self.retell(tries, look=True)
@@ -465,6 +593,8 @@ class Player:
         self.reach_board()
         if not self.today:
             self.step_round()
+            self.ask_standing("at the start")
+            self.try_place_keys()
             # The player opens: the computer has not played in this game.
             self.aside_key("r", "R before the computer's first turn did not say it has none",
                            lambda l: l == RETOLD + "まだありません", judged=True)
@@ -481,19 +611,39 @@ class Player:
             if (int(found.group(1)), int(found.group(2))) != tuple(self.pairs):
                 fail("the result %r does not say the score %r" % (line, self.pairs))
 
-    def figures(self, started):
+    def figures(self, started, form):
+        """Prints the game's figures and returns those a form's summary holds."""
         lines = self.counted(self.turn_start_of_game, len(self.speech.lines))
         seconds = sum(speech_seconds(line) for line in lines)
+        played = time.monotonic() - started - self.aside_seconds
+        minutes = (played + self.clock.added) / 60
+        lags = self.lags or [0.0]
         def mean(whose, field):
             values = [turn[field] for turn in self.turns if turn[0] == whose]
             return sum(values) / max(1, len(values))
-        print("FIGURES: won %d to %d in %d turns; %d keys; %d lines spoken, %.0f s of speech; "
-              "a turn: player %.1f lines %.1f s, computer %.1f lines %.1f s; %.0f s of play "
-              "(besides, %d keys of the check's own, %.1f s)"
-              % (self.pairs[0], self.pairs[1], len(self.turns), self.keys, len(lines), seconds,
-                 mean("player", 1), mean("player", 2), mean("computer", 1),
-                 mean("computer", 2), time.monotonic() - started, self.aside_keys,
-                 self.aside_seconds))
+        print("FIGURES %s: won %d to %d in %d turns; %.1f min on the clock; %d keys; %d lines "
+              "spoken, %.0f s of speech; the last card of a computer's turn heard %.1f s after "
+              "it was drawn on average, %.1f s at worst (%s); a turn: player %.1f lines %.1f s, "
+              "computer %.1f lines %.1f s; %.0f s of play (besides, %d keys of the check's own, "
+              "%.1f s)"
+              % (form, self.pairs[0], self.pairs[1], len(self.turns), minutes, self.keys,
+                 len(lines), seconds, sum(lags) / len(lags), max(lags),
+                 " ".join("%.1f" % lag for lag in self.lags), mean("player", 1),
+                 mean("player", 2), mean("computer", 1), mean("computer", 2), played,
+                 self.aside_keys, self.aside_seconds))
+        return {"score": "%d-%d" % tuple(self.pairs), "minutes": minutes, "keys": self.keys,
+                "lines": len(lines), "speech": seconds, "lag": sum(lags) / len(lags),
+                "worst lag": max(lags)}
+
+
+def summary(form, games):
+    """A form's games side by side, and their means: the columns of the documents' table."""
+    means = {key: sum(game[key] for game in games) / len(games) for key in games[0]
+             if key != "score"}
+    print("SUMMARY %s: %s; %.1f min on the clock, %.0f keys, %.0f lines, %.0f s of speech, last "
+          "card of a computer's turn %.1f s after it was drawn (worst %.1f s), means of %d games"
+          % (form, ", ".join(game["score"] for game in games), means["minutes"], means["keys"],
+             means["lines"], means["speech"], means["lag"], means["worst lag"], len(games)))
 
 
 def expect(speech, what, test):
@@ -569,6 +719,20 @@ def abort(speech, window):
     expect(speech, "the prompt was not said after the focus",
            lambda l: l == "[ゲーム開始]ボタンでスタートします")
     speech.settle()
+    press(speech, "t")
+    expect(speech, "T after the abort did not say the fresh deal's standing",
+           lambda l: l == "あなたの得点 0点 COM-LV3 の得点 0点 残り 26組")
+    speech.settle()
+
+
+def ask_result(speech, pairs):
+    """T once a game has ended: its result again, though the table shows the next deal."""
+    press(speech, "t")
+    line = expect(speech, "T after the game did not say its result", lambda l: RESULT.match(l))
+    found = RESULT.match(line)
+    if (int(found.group(1)), int(found.group(2))) != tuple(pairs):
+        fail("T after the game said %r, not the score %r" % (line, pairs))
+    speech.settle()
 
 
 def play_again(speech, today, window):
@@ -621,19 +785,26 @@ def main():
         if not today:
             dialogs(speech, window)
             abort(speech, window)
-        for game_number in range(1, GAMES + 1):
-            player = Player(speech, today)
-            player.turn_start_of_game = player.checked = speech.mark = len(speech.lines)
-            started = time.monotonic()
-            player.play()
-            player.figures(started)
-            if player.pairs[0] > player.pairs[1]:
-                break
-            print("Lost game %d; はい to play again" % game_number)
-            if game_number == GAMES:
-                print("What Orca spoke:\n  " + "\n  ".join(speech.lines))
-                fail("the player won none of %d games" % GAMES)
-            play_again(speech, today, window)
+        for form in FORMS:
+            games = []
+            for game_number in range(1, GAMES + 1):
+                player = Player(speech, today)
+                player.turn_start_of_game = player.checked = speech.mark = len(speech.lines)
+                started = time.monotonic()
+                player.play()
+                games.append(player.figures(started, form))
+                won = player.pairs[0] > player.pairs[1]
+                if not won:
+                    print("Lost game %d; はい to play again" % game_number)
+                    if game_number == GAMES:
+                        print("What Orca spoke:\n  " + "\n  ".join(speech.lines))
+                        fail("the player won none of %d games" % GAMES)
+                play_again(speech, today, window)
+                if not today:
+                    ask_result(speech, player.pairs)
+                if won:
+                    break
+            summary(form, games)
         print("What Orca spoke:\n  " + "\n  ".join(speech.lines))
         print("PASS")
     finally:

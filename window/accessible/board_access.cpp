@@ -74,6 +74,9 @@ BoardAccess::BoardAccess(QWidget& window, ShownCards& shown, QWidget& board,
   keys_->cursor_focused = [this](int index) { Cursor_Focused(index); };
   keys_->face_down = [this](int index) { return shown_.Cell(index).kind == Shown::Kind::Back; };
   keys_->other_key = [this](const QKeyEvent& key) { return Board_Key(key.key()); };
+  keys_->said = [this](const QString& text) { speech_.Tell({News::Kind::Reply, text}); };
+  keys_->standing = [this] { Tell_Standing(); };
+  keys_->game_running = game_running_;
 }
 
 bool BoardAccess::Board_Has_Focus() const { return board_.hasFocus(); }
@@ -86,8 +89,9 @@ void BoardAccess::Press_From_Assistive(int index) {
 
 void BoardAccess::Start_Clicked() {
   const bool by_mouse = start_clicks_->Take_By_Mouse();
-  if (by_mouse || game_running_()) return;
-  keys_->Take_Focus_For_Start();
+  if (game_running_()) return;
+  last_result_.clear();  // a game starts
+  if (!by_mouse) keys_->Take_Focus_For_Start();
 }
 
 void BoardAccess::Start_Caption_Set() {
@@ -153,33 +157,41 @@ void BoardAccess::Pile_Changed(int target) {
   }
 }
 
+int BoardAccess::Score(int side) const { return static_cast<int>(shown_.Pile(side).size() / 2); }
+
+QString BoardAccess::Side_Score(int side) const {
+  return speech_.Score(side, QString::number(Score(side)));
+}
+
+QString BoardAccess::Both_Scores() const { return Side_Score(0) + " " + Side_Score(1); }
+
+int BoardAccess::Pairs_Left() const { return Pairs_In_Game - Score(0) - Score(1); }
+
+// " 残り 20組"
+QString BoardAccess::Left_Said() const {
+  return QString::fromUtf8(Left_Word) + QString::number(Pairs_Left()) +
+         QString::fromUtf8(Pairs_Word);
+}
+
 // "ペア あなたの得点 5点 残り 20組", or briefly "ペア 5対3". The computer's pairs are told at the
 // end of its turn, so that each of its cards is heard as it is drawn: in the brief form once, for
 // the whole turn ("ペア2組 5対3"). After the last pair the question that follows is named by the
 // result with both scores.
 void BoardAccess::Speak_Standing(int target) {
-  const auto score = [this](int side) { return static_cast<int>(shown_.Pile(side).size() / 2); };
-  const auto side_score = [&](int side) {
-    return speech_.Score(side, QString::number(score(side)));
-  };
-  const int left = Pairs_In_Game - score(0) - score(1);
   const QString standing =
-      QString::number(score(0)) + QString::fromUtf8(Versus) + QString::number(score(1));
+      QString::number(Score(0)) + QString::fromUtf8(Versus) + QString::number(Score(1));
   News pair{.kind = News::Kind::Pile,
-            .text = QString::fromUtf8(Pair_Word) + side_score(target) +
-                    QString::fromUtf8(Left_Word) + QString::number(left) +
-                    QString::fromUtf8(Pairs_Word),
+            .text = QString::fromUtf8(Pair_Word) + Side_Score(target) + Left_Said(),
             .brief = QString::fromUtf8(Brief_Pair) + QLatin1Char(' ') + standing};
-  if (left == 0) {
+  if (Pairs_Left() == 0) {
     speech_.Drop_Turn_End();
     pair.brief = QString();  // the result comes next, with the scores
     speech_.Tell(pair);
-    const char* result = score(0) > score(1)   ? Result_Player_Wins
-                         : score(0) < score(1) ? Result_Computer_Wins
+    const char* result = Score(0) > Score(1)   ? Result_Player_Wins
+                         : Score(0) < Score(1) ? Result_Computer_Wins
                                                : Result_Draw;
-    speech_.Name_Next_Question(QString::fromUtf8(Result_Word) + side_score(0) + " " +
-                                   side_score(1) + " " + QString::fromUtf8(result),
-                               QString::fromUtf8(result));
+    last_result_ = QString::fromUtf8(Result_Word) + Both_Scores() + " " + QString::fromUtf8(result);
+    speech_.Name_Next_Question(last_result_, QString::fromUtf8(result));
     return;
   }
   if (target == 1 && recording_) {
@@ -192,6 +204,17 @@ void BoardAccess::Speak_Standing(int target) {
     return;
   }
   speech_.Tell(pair);
+}
+
+// T: "あなたの得点 5点 COM-LV3 の得点 3点 残り 18組", from the piles as the table shows them;
+// before a game, or after an abort, the fresh deal's noughts and 26 pairs. Once a game has ended,
+// until the next starts, its result again, since the table already shows the next deal.
+void BoardAccess::Tell_Standing() {
+  if (!game_running_() && !last_result_.isEmpty()) {
+    speech_.Tell({News::Kind::Reply, last_result_});
+    return;
+  }
+  speech_.Tell({News::Kind::Reply, Both_Scores() + Left_Said()});
 }
 
 // R tells the computer's last turn again, in the short form, as the table shows it now. Kept, it

@@ -15,6 +15,7 @@ struct News {
     Prompt,  // the prompt line's new text
     Face,    // a card's face drawn on the board, with its place: "ハートの7 3列2段"
     Pile,    // a pair laid on a pile: the standing, "ペア あなたの得点 1点 残り 25組"
+    Reply,   // said back to a key: the standing asked for, a place's column as it is typed
   };
   Kind kind;
   QString text;  // what is said in the full form, UTF-16 as Qt keeps it
