@@ -1144,4 +1144,39 @@ TEST_P(SpeechForms, EndInTheComputersTurnTellsNoPairKeptForItsEnd) {
 INSTANTIATE_TEST_SUITE_P(Forms, SpeechForms, testing::ValuesIn(Form_Cases),
                          [](const auto& c) { return std::string(c.param.name); });
 
+// The one source tells every bridge (the AT-SPI status line, UI Automation's notifications) the
+// same text, the chosen form's: a brief text where there is one, the full text otherwise, and
+// nothing where the brief form leaves the news out.
+TEST(TableNewsForms, EveryBridgeIsToldTheChosenFormsText) {
+  struct Case {
+    SpeechForm form;
+    std::optional<QString> brief;
+    Said told;
+  };
+  const Case cases[] = {
+      {SpeechForm::Full, std::nullopt, {"ハートの7 3列2段"}},
+      {SpeechForm::Full, QStringLiteral("ハートの7"), {"ハートの7 3列2段"}},
+      {SpeechForm::Full, QString(), {"ハートの7 3列2段"}},
+      {SpeechForm::Brief, std::nullopt, {"ハートの7 3列2段"}},
+      {SpeechForm::Brief, QStringLiteral("ハートの7"), {"ハートの7"}},
+      {SpeechForm::Brief, QString(), {}},
+  };
+  for (const Case& c : cases) {
+    TableNews news;
+    Said first, second;
+    news.Carry_By([&](const News& told) {
+      first.push_back(told.text.toStdString());
+      EXPECT_FALSE(told.brief.has_value()) << "a bridge is told one text";
+    });
+    news.Carry_By([&](const News& told) { second.push_back(told.text.toStdString()); });
+    news.Set_Form(c.form);
+    news.Tell({.kind = News::Kind::Face,
+               .text = QStringLiteral("ハートの7 3列2段"),
+               .cell = 27,
+               .brief = c.brief});
+    EXPECT_EQ(first, c.told) << Speech_Form_Text(c.form);
+    EXPECT_EQ(second, c.told) << Speech_Form_Text(c.form);
+  }
+}
+
 }  // namespace
