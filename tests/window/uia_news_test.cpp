@@ -350,19 +350,17 @@ TEST_F(UiaNewsTest, TurnsRaiseEveryPieceOfNewsInOrder) {
     paused = false;
     faces.push_back(line);
   }
-  // Its pairs, each followed by the standing, then its miss, left face up, and the prompt.
+  // Its pairs' cards and its miss, left face up, one after the other as they are drawn; then,
+  // where they hold back no card, each pair's standing; and the prompt.
   ASSERT_EQ(faces.size() % 2, 0U);
   const int taken = tables.Point(1);
   ASSERT_EQ(faces.size(), static_cast<std::size_t>(2 * (taken + 1)));
   Said expected{"COM-LV3の番です"};
+  expected.insert(expected.end(), faces.begin(), faces.end());
   for (int pair = 0; pair < taken; ++pair) {
-    expected.push_back(faces[static_cast<std::size_t>(2 * pair)]);
-    expected.push_back(faces[static_cast<std::size_t>(2 * pair + 1)]);
     expected.push_back("ペア COM-LV3 の得点 " + std::to_string(pair + 1) + "点 残り " +
                        std::to_string(25 - pair) + "組");
   }
-  expected.push_back(faces[faces.size() - 2]);
-  expected.push_back(faces.back());
   expected.push_back(Look_Spoken);
   EXPECT_EQ(news, expected);
   EXPECT_EQ(turn.front(), "COM-LV3の番です");
