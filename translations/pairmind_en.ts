@@ -169,6 +169,20 @@
         <translation>Settings saved. Level </translation>
     </message>
     <message>
+        <source>読み上げ</source>
+        <extracomment>The heading of the choice of how a screen reader is told the game: in full, or briefly.</extracomment>
+        <translation>Speech</translation>
+    </message>
+    <message>
+        <source>詳しく</source>
+        <extracomment>The full form of the screen reader&apos;s news, then the brief form (the first run&apos;s).</extracomment>
+        <translation>In full</translation>
+    </message>
+    <message>
+        <source>簡潔</source>
+        <translation>Brief</translation>
+    </message>
+    <message>
         <source>言語（次回の起動から）</source>
         <extracomment>The heading of the language choice, which takes effect at the next start.</extracomment>
         <translation>Language (at next start)</translation>

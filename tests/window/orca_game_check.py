@@ -44,10 +44,19 @@ CELL = re.compile("^(?:裏向きのカード|空き|" + CARD + ") " + PLACE + RO
 FIRST = "１枚目を選択してね"
 SECOND = "２枚目を選択してね"
 LOOK = "覚えたら、画面をクリックしてね"
+# The brief form: the player's own card by its face, a pair by its mark and the standing (the
+# player's score first, the computer's turn's count when it took more than one), the prompt to
+# look in full once a game and then this.
+BRIEF_FACE = re.compile("^" + CARD + "$")
+BRIEF_PAIR = re.compile(r"^ペア(?:(\d+)組)? (\d+)対(\d+)$")
+LOOK_BRIEF = "覚えたらスペース"
+VERDICT = re.compile("(あなたの勝ちです|コンピュータの勝ちです|引き分けです)")
+QUESTION = "もう一度やりますか"
 COM_TURN = "COM-LV3の番です"
 STANDING = re.compile(r"^ペア (あなた|COM-LV3 )の得点 (\d+)点 残り (\d+)組$")
 PILE = re.compile(r"^(あなた|COM-LV3 )の取り札 (\d+)枚$")
-RESULT = re.compile(r"^結果 あなたの得点 (\d+)点 COM-LV3 の得点 (\d+)点 (.*)$")
+# The result, as T says it again and as the question is named by it (after its role's name).
+RESULT = re.compile(r"^(?:alert |警告 )?結果 あなたの得点 (\d+)点 COM-LV3 の得点 (\d+)点 (.*)$")
 RETOLD = "COM-LV3 の番: "
 # T: the standing asked for, and what the place keys say back.
 ASKED = re.compile(r"^あなたの得点 (\d+)点 COM-LV3 の得点 (\d+)点 残り (\d+)組$")
@@ -73,7 +82,8 @@ RANKS = {"エース": 1, "ジャック": 11, "クイーン": 12, "キング": 13
 REACT = 0.5
 TYPED = 0.2
 # The ways of speaking the check plays in, each its own games and figures.
-FORMS = ("full",)
+FORMS = ("brief", "full")
+FORM_BUTTONS = {"full": "詳しく", "brief": "簡潔"}
 
 
 def fail(message):
@@ -202,9 +212,12 @@ class Clock:
 
 
 class Player:
-    def __init__(self, speech, before_blind_keys):
+    def __init__(self, speech, before_blind_keys, form="full"):
         self.speech = speech
         self.before_blind_keys = before_blind_keys
+        self.full = before_blind_keys or form == "full"
+        self.looks = 0  # prompts to look said in this game
+        self.own_face = False  # a key of the player's has just turned a card
         self.clock = Clock(speech)
         self.acted_on = None  # the line the next key acts on: (index, whether begun is enough)
         self.lags = []  # of each computer's turn, its last card heard after it was drawn
@@ -235,6 +248,8 @@ class Player:
             face = face_of(line)
             if face and not self.any_face and face[1] not in self.face_up:
                 fail("a card's face was spoken where none lies face up: %r" % line)
+            if BRIEF_FACE.match(line) and not self.own_face:
+                fail("a card was named without a place where the player turned none: %r" % line)
             if not self.before_blind_keys and BOUNCE.match(line):
                 fail("a line of where the focus went came between the news: %r" % line)
         self.checked = max(self.checked, self.speech.mark)
@@ -463,9 +478,17 @@ class Player:
         self.go_to(place)
         self.face_up.add(place)
         self.key("space")
-        line = self.said("the card turned at %s was not spoken before the next key" % (place,),
-                         lambda l: face_of(l) and face_of(l)[1] == place)
-        rank = face_of(line)[0]
+        self.own_face = True
+        if self.full:
+            line = self.said("the card turned at %s was not spoken before the next key" % (place,),
+                             lambda l: face_of(l) and face_of(l)[1] == place)
+            rank = face_of(line)[0]
+        else:
+            # Its face alone: the place is the cursor's, said as it got there.
+            line = self.said("the card turned at %s was not spoken before the next key" % (place,),
+                             lambda l: BRIEF_FACE.match(l))
+            rank = rank_number(BRIEF_FACE.match(line).group(1))
+        self.own_face = False
         self.known[place] = rank
         self.names[place] = line.split(" ")[0]
         return rank
@@ -487,8 +510,26 @@ class Player:
             self.said("the pile's count was not spoken after a pair",
                       lambda l: PILE.match(l) and PILE.match(l).group(1) == owner)
             return
+        if not self.full:
+            line = self.said("the pair was not told", lambda l: BRIEF_PAIR.match(l))
+            self.check_brief_pair(line, 1)
+            return
         self.check_standing(self.said("the standing was not spoken after a pair",
                                       lambda l: STANDING.match(l)), side)
+
+    def check_brief_pair(self, line, count):
+        found = BRIEF_PAIR.match(line)
+        said = (int(found.group(1) or 1), int(found.group(2)), int(found.group(3)))
+        if said != (count, self.pairs[0], self.pairs[1]):
+            fail("the pair %r does not say %d pairs and the standing %r" % (line, count,
+                                                                           self.pairs))
+
+    def look(self):
+        """The prompt to look: in full, in the brief form once a game and then briefly."""
+        self.looks += 1
+        if self.full or self.looks == 1:
+            return lambda l: l.startswith(LOOK)
+        return lambda l: l == LOOK_BRIEF
 
     def check_standing(self, line, side):
         found = STANDING.match(line)
@@ -501,6 +542,23 @@ class Player:
     def game_over(self):
         return sum(self.pairs) == 26
 
+    def check_turn_pairs(self, standings, taken):
+        """The computer's pairs, told after its cards: in full each pair's standing (the last
+        alone when the game ended), briefly the turn's pairs and the standing once (nothing when
+        the game ended, the result saying it)."""
+        if self.full:
+            before = self.pairs[1] - taken
+            counts = [before + n for n in range(1, taken + 1)]
+            if self.game_over():
+                counts = counts[-1:]
+            expected = ["ペア COM-LV3 の得点 %d点 残り %d組" % (n, 26 - self.pairs[0] - n)
+                        for n in counts]
+        else:
+            expected = [] if not taken or self.game_over() else \
+                ["ペア%s %d対%d" % ("" if taken == 1 else "%d組" % taken, *self.pairs)]
+        if standings != expected:
+            fail("the computer's pairs were told as %r, not %r" % (standings, expected))
+
     def players_turn(self):
         while True:
             if not self.before_blind_keys and not self.pile_walked and len(self.pile) >= 4:
@@ -508,22 +566,26 @@ class Player:
             pair = self.known_pair()
             first_place = pair[0] if pair else self.unheard()
             rank = self.turn(first_place)
-            self.said("the prompt for a second card was not spoken", lambda l: l == SECOND)
+            if self.full:
+                self.said("the prompt for a second card was not spoken", lambda l: l == SECOND)
             match = [p for p, r in self.known.items()
                      if r == rank and p != first_place and self.face_down(p)]
             second_place = match[0] if match else self.unheard(avoid=first_place)
             second = self.turn(second_place)
             if second != rank:
-                self.said("the prompt to look was not spoken", lambda l: l.startswith(LOOK))
+                self.said("the prompt to look was not spoken", self.look())
                 self.end_turn("player")
                 return
             self.take(0, [first_place, second_place])
-            self.pair_news(0)
+            # The brief form tells the last pair by the result alone, with both scores.
+            if self.full or not self.game_over():
+                self.pair_news(0)
             if self.game_over():
                 self.end_turn("player")
                 return
-            self.said("the prompt for a first card did not follow the pair",
-                      lambda l: l == FIRST)
+            if self.full:
+                self.said("the prompt for a first card did not follow the pair",
+                          lambda l: l == FIRST)
 
     def computers_turn(self):
         # The look ends: the player's two cards lie face down again.
@@ -534,28 +596,40 @@ class Player:
         self.any_face = True
         shown = []  # (rank, place, the rank as spoken)
         paired = set()  # of shown, the cards taken as pairs
+        standings = []  # the pile news of the turn, told after its cards
+        look = self.look()
         while True:
             line = self.said("the computer's turn did not end", lambda l: face_of(l) or
-                             l.startswith(LOOK) or STANDING.match(l) or PILE.match(l),
-                             COM_TURN_WAIT)
+                             look(l) or STANDING.match(l) or BRIEF_PAIR.match(l) or
+                             PILE.match(l), COM_TURN_WAIT)
             face = face_of(line)
             if face:
+                if standings and not self.before_blind_keys:
+                    fail("a computer's card came after its turn's pairs were told: %r" % line)
                 shown.append(face + (line.split(" ")[0],))
                 self.known[face[1]] = face[0]
+                # A try's two cards of one rank are a pair, taken off the board.
+                if len(shown) % 2 == 0 and shown[-1][0] == shown[-2][0]:
+                    self.take(1, [shown[-1][1], shown[-2][1]])
+                    paired.update((len(shown) - 1, len(shown) - 2))
+                    if self.game_over() and not self.full:
+                        break
                 continue
-            if line.startswith(LOOK):
+            if look(line):
                 break
-            if (STANDING.match(line) or PILE.match(line)) and "COM-LV3" in line:
-                if len(shown) < 2:
+            if self.before_blind_keys:
+                if PILE.match(line) and "COM-LV3" in line and len(shown) < 2:
                     fail("a pair of the computer came without its cards: %r" % line)
-                self.take(1, [shown[-1][1], shown[-2][1]])
-                paired.update((len(shown) - 1, len(shown) - 2))
-                if not self.before_blind_keys:
-                    self.check_standing(line, 1)
-                if self.game_over():
-                    break
-        if len(shown) < 2 or len(shown) % 2:
+                continue
+            standings.append(line)
+            if self.game_over() and STANDING.match(line) and line.endswith("残り 0組"):
+                break
+        taken = len(paired) // 2
+        expected_cards = 2 * taken + (0 if self.game_over() else 2)
+        if len(shown) != expected_cards:
             fail("the computer's cards were not all spoken: %r" % shown)
+        if not self.before_blind_keys:
+            self.check_turn_pairs(standings, taken)
         last_card = max(i for i in range(turn_from, self.speech.mark)
                         if face_of(self.speech.lines[i]))
         self.clock.enter(self.aside)
@@ -607,11 +681,20 @@ class Player:
             self.computers_turn()
         self.speech.settle()
         if not self.before_blind_keys:
+            ended = self.speech.mark
             line = self.said("the result with the scores was not spoken",
                              lambda l: RESULT.match(l))
             found = RESULT.match(line)
             if (int(found.group(1)), int(found.group(2))) != tuple(self.pairs):
                 fail("the result %r does not say the score %r" % (line, self.pairs))
+            # The result comes first, and the verdict once.
+            before = self.speech.lines[ended:self.speech.mark - 1]
+            if any(VERDICT.search(l) or QUESTION in l for l in before):
+                fail("the question or the verdict came before the result: %r" % before)
+            self.speech.settle()
+            after = self.speech.lines[self.speech.mark:]
+            if any(VERDICT.search(l) for l in after):
+                fail("the verdict was said again after the result: %r" % after)
 
     def figures(self, started, form):
         """Prints the game's figures and returns those a form's summary holds."""
@@ -705,6 +788,30 @@ def dialogs(speech, window):
     speech.settle()
 
 
+def choose_form(speech, window, form):
+    """The settings dialog by keyboard: Shift+Tab from the name box back past the language to
+    the speech row's selected button, an arrow to the other, Tab round to 保存."""
+    press(speech, "alt+o")
+    expect(speech, "the name box was not read whole", lambda l: l.startswith("YOU"))
+    speech.settle()
+    focus_dialog(window)
+    press(speech, "shift+Tab")
+    expect(speech, "Shift+Tab did not reach the language", lambda l: l.startswith("日本語"))
+    other = FORM_BUTTONS["brief" if form == "full" else "full"]
+    press(speech, "shift+Tab")
+    expect(speech, "Shift+Tab did not reach %s" % other, lambda l: l.startswith(other))
+    press(speech, "Left" if form == "full" else "Right")
+    expect(speech, "the arrow did not select %s" % FORM_BUTTONS[form],
+           lambda l: l.startswith(FORM_BUTTONS[form]))
+    for name, reached in (("Tab", "日本語"), ("Tab", "YOU"), ("Tab", "保存")):
+        press(speech, name)
+        expect(speech, "Tab did not reach %s" % reached, lambda l: l.startswith(reached))
+    press(speech, "space")
+    refocus(window)
+    expect(speech, "the saved settings were not said", lambda l: l == "設定を保存しました レベル3 先攻")
+    speech.settle()
+
+
 def abort(speech, window):
     """A game started and aborted by keyboard: the focus on the start button named, then the
     prompt."""
@@ -787,10 +894,13 @@ def main():
         if not before_blind_keys:
             dialogs(speech, window)
             abort(speech, window)
-        for form in FORMS:
+        # A first run speaks briefly; each form after the first is chosen in the settings.
+        for number, form in enumerate(FORMS if not before_blind_keys else ("full",)):
+            if number > 0:
+                choose_form(speech, window, form)
             games = []
             for game_number in range(1, GAMES + 1):
-                player = Player(speech, before_blind_keys)
+                player = Player(speech, before_blind_keys, form)
                 player.turn_start_of_game = player.checked = speech.mark = len(speech.lines)
                 started = time.monotonic()
                 player.play()

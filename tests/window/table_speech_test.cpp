@@ -8,11 +8,13 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/question_box.h"
 #include "tests/window/board_keys_fixture.h"
 #include "tests/window/face_down_names.h"
 #include "tests/window/spoken_patterns.h"
@@ -22,8 +24,12 @@
 
 namespace {
 
+using Said = std::vector<std::string>;
+
 class TableSpeechTest : public BoardKeysTest {
  protected:
+  // Today's texts are the full form's; the brief form has tests of its own.
+  std::string Speech() const override { return "full"; }
   void SetUp() override {
     BoardKeysTest::SetUp();
     face_down_.emplace(Surface("Pic_DispCards"), tables);
@@ -100,6 +106,45 @@ class TableSpeechTest : public BoardKeysTest {
     return kept;
   }
 
+  // What the brief form says of the card dealt at c: its face alone.
+  std::string Card_At(QPoint c) const {
+    const int card = tables.Card_Table(c.x(), c.y());
+    return Card_Name((card - 1) % 13 + 1, (card - 1) / 13 + 1);
+  }
+
+  // The question at the end of a game as a screen reader finds it: the box the program shows
+  // (the design's texts), open until something has had the time to be said.
+  struct Question_Reading {
+    std::string name, text, shown, title;
+    Said news;  // told while it was open
+  };
+  using Question_Heard = std::shared_ptr<Question_Reading>;
+  Question_Heard Hear_The_Question(Said& before) {
+    auto heard = std::make_shared<Question_Reading>();
+    platform.on_ask = [this, heard, &before] {
+      before = Spoken();
+      const WindowTestPlatform::Question& asked = platform.questions.back();
+      QuestionBox box(QString::fromStdString(asked.prompt), QString::fromStdString(asked.title),
+                      asked.buttons, &window);
+      // Shown without a modal loop of its own: the fixture closes any modal dialog at once.
+      box.setWindowModality(Qt::NonModal);
+      box.show();
+      box.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+      for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&box);
+      heard->name = iface->text(QAccessible::Name).toStdString();
+      auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      ASSERT_NE(label, nullptr);
+      heard->text =
+          QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name).toStdString();
+      heard->shown = label->text().toStdString();
+      heard->title = box.windowTitle().toStdString();
+      heard->news = Spoken();
+    };
+    return heard;
+  }
+
   std::vector<std::string> spoken;
   std::vector<std::string> log;            // "focus: name" and "news: text"
   std::vector<QAccessible::Id> news_ids;   // every notification shown, in order
@@ -148,8 +193,6 @@ class TableSpeechTest : public BoardKeysTest {
 };
 
 TableSpeechTest* TableSpeechTest::current_ = nullptr;
-
-using Said = std::vector<std::string>;
 
 TEST_F(TableSpeechTest, PlayersTurnSpeaksEachPromptAndEachCardAsItTurns) {
   Start_Game();
@@ -712,28 +755,16 @@ void PrintTo(const ResultCase& c, std::ostream* out) { *out << c.name; }
 
 class LastPair : public TableSpeechTest, public testing::WithParamInterface<ResultCase> {};
 
-// The last pair: its standing at once, then the result with both scores once the question
-// that follows has the focus, since a screen reader cuts what it says when another window opens.
-TEST_P(LastPair, SpeaksTheResultWithTheScoresInTheQuestion) {
+// The last pair: its standing at once, then the question that follows, named for the screen
+// reader by the result with both scores (heard first as the question opens: a screen reader cuts
+// what it says when another window opens) and read without the verdict, which the result holds.
+// Nothing is told as news while it is open, so the result is heard once.
+TEST_P(LastPair, NamesTheQuestionByTheResultWithTheScores) {
   const ResultCase& c = GetParam();
   Start_Game();
   platform.answers.push_back(Answer::Yes);
-  Said before_the_question, in_the_question;
-  platform.on_ask = [&] {
-    before_the_question = Spoken();
-    QWidget question(&window, Qt::Window);
-    question.setWindowModality(Qt::ApplicationModal);
-    question.show();
-    question.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
-    // The question's own loop runs until it is answered: here until something is said (on a
-    // busy machine the window system's report of the new focus can come a while after the
-    // window shows active), then a few turns more for anything said after it.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !spoken.empty(); }, 5000))
-        << "nothing was said while the question had the focus";
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    in_the_question = Spoken();
-  };
+  Said before_the_question;
+  const Question_Heard heard = Hear_The_Question(before_the_question);
   for (int pair = 0; pair < c.players_pairs; ++pair) {
     const auto [a, b] = Two_Face_Down(true);
     Press(a);
@@ -753,9 +784,15 @@ TEST_P(LastPair, SpeaksTheResultWithTheScoresInTheQuestion) {
   }
   ASSERT_FALSE(before_the_question.empty()) << "no question was asked";
   EXPECT_EQ(before_the_question.back(), c.last_standing);
-  EXPECT_EQ(in_the_question, Said{c.result});
+  EXPECT_EQ(heard->name, c.result);
+  EXPECT_EQ(heard->text, "もう一度やりますか？");
+  const std::string result = c.result;
+  EXPECT_EQ(heard->shown, result.substr(result.rfind(' ') + 1) + "\nもう一度やりますか？")
+      << "the box shows its own text";
+  EXPECT_EQ(heard->title, "終了");
+  EXPECT_EQ(heard->news, Said{}) << "news told while the question was open";
   QCoreApplication::processEvents();
-  EXPECT_EQ(std::count(spoken.begin(), spoken.end(), c.result), 0) << "the result was said again";
+  for (const std::string& line : spoken) EXPECT_FALSE(line.starts_with("結果 ")) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -878,6 +915,255 @@ TEST_F(TableSpeechTest, NewsForTheTableWaitsUntilItHasTheFocus) {
   EXPECT_TRUE(QTest::qWaitFor([this] { return !spoken.empty(); }, 5000));
   QCoreApplication::processEvents();
   EXPECT_EQ(Spoken(), Said{"設定を保存しました レベル4 後攻"});
+}
+
+// The same table in either form, as the settings file chooses it: "full" today's news word for
+// word, anything else (none, a bad value) the brief form.
+struct FormCase {
+  const char* name;
+  const char* setting;  // the settings file's speech setting, "" for none
+  bool full;
+};
+
+void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
+
+const FormCase Form_Cases[] = {{"full", "full", true},
+                               {"brief", "brief", false},
+                               {"none_is_brief", "", false},
+                               {"bad_value_is_brief", "Full", false}};
+
+class SpeechForms : public TableSpeechTest, public testing::WithParamInterface<FormCase> {
+ protected:
+  std::string Speech() const override { return GetParam().setting; }
+  bool Full() const { return GetParam().full; }
+  // Only the news, without the pauses.
+  Said News_Spoken() {
+    Said said = Spoken();
+    std::erase(said, std::string(Pause_Mark));
+    return said;
+  }
+  // Tells the computer it remembers the two cells of each pair given.
+  void Remember(std::initializer_list<std::pair<QPoint, QPoint>> pairs) {
+    for (const auto& [a, b] : pairs) {
+      tables.Com_Memory(a.x(), a.y()) = static_cast<std::int16_t>(Rank(a));
+      tables.Com_Memory(b.x(), b.y()) = static_cast<std::int16_t>(Rank(b));
+    }
+  }
+};
+
+// A player's pair and miss, the computer's turn and the next look: the player's own card by its
+// face alone (the place was just said by the cursor), a pair by its mark and the standing, the
+// prompts that follow from the player's own key left out, those that change the turn kept, and
+// the prompt to look in full once a game, briefly after.
+TEST_P(SpeechForms, PlayersTurnsTellEachNewsInTheChosenForm) {
+  Start_Game();
+  const auto [a, b] = Two_Face_Down(true);
+  Press(a);
+  Press(b);
+  EXPECT_EQ(News_Spoken(),
+            (Full() ? Said{"１枚目を選択してね", Face_At(a), "２枚目を選択してね", Face_At(b),
+                           "ペア あなたの得点 1点 残り 25組", "１枚目を選択してね"}
+                    : Said{"１枚目を選択してね", Card_At(a), Card_At(b), "ペア 1対0"}));
+  const auto [c, d] = Two_Face_Down(false);
+  Press(c);
+  Press(d);
+  EXPECT_EQ(News_Spoken(), (Full() ? Said{Face_At(c), "２枚目を選択してね", Face_At(d), Look_Spoken}
+                                   : Said{Card_At(c), Card_At(d), Look_Spoken}));
+  Press(c);  // the look ends; the computer's whole turn runs in this press
+  const Said computers = News_Spoken();
+  ASSERT_GE(computers.size(), 4U);
+  EXPECT_EQ(computers.front(), "COM-LV3の番です");
+  EXPECT_EQ(computers.back(), Full() ? Look_Spoken : "覚えたらスペース");
+  const QPoint elsewhere = Two_Face_Down(false).first;
+  Press(elsewhere);  // ends the computer's look: the player's turn again
+  const Said back = News_Spoken();
+  ASSERT_FALSE(back.empty());
+  EXPECT_EQ(back.front(), "１枚目を選択してね");
+  const auto [e, f] = Two_Face_Down(false);
+  Press(e);
+  Press(f);
+  const Said look = News_Spoken();
+  ASSERT_FALSE(look.empty());
+  EXPECT_EQ(look.back(), Full() ? Look_Spoken : "覚えたらスペース");
+  EXPECT_EQ(leaks, Said{});
+}
+
+// The computer's cards as they are drawn, with nothing between them but the pauses: its pairs
+// and the standing follow its last card, at the end of its turn, before the prompt to look (in
+// full each pair's standing, briefly the turn's pairs and the standing once).
+TEST_P(SpeechForms, ComputersPairsAreToldAtTheEndOfItsTurn) {
+  Start_Game();
+  const auto [a, b] = Two_Face_Down(false);
+  Press(a);
+  Press(b);
+  tables.Com_Memory(a.x(), a.y()) = 0;
+  tables.Com_Memory(b.x(), b.y()) = 0;
+  // Two pairs the computer remembers, away from the player's miss.
+  const auto first = Two_Face_Down(true);
+  tables.Card_State(first.first.x(), first.first.y()) = 9;  // set aside while the next is found
+  tables.Card_State(first.second.x(), first.second.y()) = 9;
+  const auto second = Two_Face_Down(true);
+  tables.Card_State(first.first.x(), first.first.y()) = 0;
+  tables.Card_State(first.second.x(), first.second.y()) = 0;
+  Remember({first, second});
+  Spoken();
+  Press(a);  // the look ends; the computer's whole turn
+  const Said said = Spoken();
+  ASSERT_GE(said.size(), 2U);
+  EXPECT_EQ(said.front(), "COM-LV3の番です");
+  const int taken = tables.Point(1);
+  ASSERT_GE(taken, 2);
+  // Cards and pauses only, up to the last card.
+  std::size_t last_card = 0;
+  for (std::size_t i = 0; i < said.size(); ++i) {
+    if (Short_Card.match(QString::fromStdString(said[i])).hasMatch()) last_card = i;
+  }
+  int faces = 0;
+  for (std::size_t i = 1; i <= last_card; ++i) {
+    if (said[i] == Pause_Mark) continue;
+    EXPECT_TRUE(Short_Card.match(QString::fromStdString(said[i])).hasMatch())
+        << "between the computer's cards: " << said[i];
+    ++faces;
+  }
+  EXPECT_EQ(faces, 2 * (taken + 1));
+  EXPECT_EQ(said[2], Short_At(first.first));
+  EXPECT_EQ(said[4], Short_At(first.second));
+  Said pairs;
+  if (Full()) {
+    for (int n = 1; n <= taken; ++n) {
+      pairs.push_back("ペア COM-LV3 の得点 " + std::to_string(n) + "点 残り " +
+                      std::to_string(26 - n) + "組");
+    }
+  } else {
+    pairs.push_back("ペア" + std::to_string(taken) + "組 0対" + std::to_string(taken));
+  }
+  // The second look of the game: the player's miss had the first.
+  pairs.push_back(Full() ? Look_Spoken : "覚えたらスペース");
+  EXPECT_EQ(Said(said.begin() + static_cast<std::ptrdiff_t>(last_card) + 1, said.end()), pairs);
+  EXPECT_EQ(leaks, Said{});
+}
+
+// A turn of one pair says, briefly, the mark alone before the standing. The computer remembers
+// one pair; every other card but the player's miss is set aside, so its next try is that miss.
+TEST_P(SpeechForms, ComputersOnePairIsToldByTheMark) {
+  Start_Game();
+  const auto [a, b] = Two_Face_Down(false);
+  Press(a);
+  Press(b);
+  const auto pair = Two_Face_Down(true);
+  Remember({pair});
+  for (int y = 1; y <= 4; ++y) {
+    for (int x = 1; x <= 13; ++x) {
+      const QPoint c(x, y);
+      if (c != a && c != b && c != pair.first && c != pair.second) tables.Card_State(x, y) = 2;
+    }
+  }
+  Spoken();
+  Press(a);
+  const Said said = News_Spoken();
+  ASSERT_EQ(tables.Point(1), 1);
+  ASSERT_EQ(said.size(), 7U) << testing::PrintToString(said);
+  EXPECT_EQ(said[5], Full() ? "ペア COM-LV3 の得点 1点 残り 25組" : "ペア 0対1");
+}
+
+// The end in the player's turn: the question is named by the result in either form; the last
+// pair's standing is said in full only, since the result follows with the scores.
+TEST_P(SpeechForms, EndOfTheGameTellsTheResultOnceWithTheScoresFirst) {
+  Start_Game();
+  platform.answers.push_back(Answer::Yes);
+  Said before;
+  const Question_Heard heard = Hear_The_Question(before);
+  std::string last;  // the last card as it is said, before the next deal
+  for (int pair = 0; pair < 26; ++pair) {
+    const auto [a, b] = Two_Face_Down(true);
+    last = Full() ? Face_At(b) : Card_At(b);
+    Press(a);
+    Press(b);
+  }
+  ASSERT_FALSE(before.empty()) << "no question was asked";
+  const auto after_last = std::find(before.begin(), before.end(), last);
+  ASSERT_NE(after_last, before.end());
+  EXPECT_EQ(Said(after_last + 1, before.end()),
+            (Full() ? Said{Pause_Mark, "ペア あなたの得点 26点 残り 0組"} : Said{Pause_Mark}));
+  EXPECT_EQ(heard->name, "結果 あなたの得点 26点 COM-LV3 の得点 0点 あなたの勝ちです。");
+  EXPECT_EQ(heard->text, "もう一度やりますか？");
+  EXPECT_EQ(heard->news, Said{});
+}
+
+// The end in the computer's turn: its pairs kept for the end of the turn are not told, the
+// result says the scores; in full the last pair's standing is said at once, as the player's is.
+TEST_P(SpeechForms, EndInTheComputersTurnTellsNoPairKeptForItsEnd) {
+  Start_Game();
+  platform.answers.push_back(Answer::Yes);
+  Said before;
+  const Question_Heard heard = Hear_The_Question(before);
+  for (int pair = 0; pair < 24; ++pair) {
+    const auto [a, b] = Two_Face_Down(true);
+    Press(a);
+    Press(b);
+  }
+  const auto [a, b] = Two_Face_Down(false);
+  Press(a);
+  Press(b);
+  // The computer remembers all four cards left: it takes both pairs and the game ends.
+  for (int y = 1; y <= 4; ++y) {
+    for (int x = 1; x <= 13; ++x) {
+      if (tables.Card_State(x, y) != 2)
+        tables.Com_Memory(x, y) = static_cast<std::int16_t>(Rank({x, y}));
+    }
+  }
+  Spoken();
+  Press(a);
+  ASSERT_FALSE(before.empty()) << "the game did not end in the computer's turn";
+  std::erase(before, std::string(Pause_Mark));
+  ASSERT_GE(before.size(), 5U);
+  EXPECT_EQ(before.front(), "COM-LV3の番です");
+  for (std::size_t i = 1; i <= 4; ++i) {
+    EXPECT_TRUE(Short_Card.match(QString::fromStdString(before[i])).hasMatch()) << before[i];
+  }
+  EXPECT_EQ(Said(before.begin() + 5, before.end()),
+            (Full() ? Said{"ペア COM-LV3 の得点 2点 残り 0組"} : Said{}));
+  EXPECT_EQ(heard->name, "結果 あなたの得点 24点 COM-LV3 の得点 2点 あなたの勝ちです。");
+  EXPECT_EQ(heard->text, "もう一度やりますか？");
+  EXPECT_EQ(heard->news, Said{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, SpeechForms, testing::ValuesIn(Form_Cases),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+// The one source tells every bridge (the AT-SPI status line, UI Automation's notifications) the
+// same text, the chosen form's: a brief text where there is one, the full text otherwise, and
+// nothing where the brief form leaves the news out.
+TEST(TableNewsForms, EveryBridgeIsToldTheChosenFormsText) {
+  struct Case {
+    SpeechForm form;
+    std::optional<QString> brief;
+    Said told;
+  };
+  const Case cases[] = {
+      {SpeechForm::Full, std::nullopt, {"ハートの7 3列2段"}},
+      {SpeechForm::Full, QStringLiteral("ハートの7"), {"ハートの7 3列2段"}},
+      {SpeechForm::Full, QString(), {"ハートの7 3列2段"}},
+      {SpeechForm::Brief, std::nullopt, {"ハートの7 3列2段"}},
+      {SpeechForm::Brief, QStringLiteral("ハートの7"), {"ハートの7"}},
+      {SpeechForm::Brief, QString(), {}},
+  };
+  for (const Case& c : cases) {
+    TableNews news;
+    Said first, second;
+    news.Carry_By([&](const News& told) {
+      first.push_back(told.text.toStdString());
+      EXPECT_FALSE(told.brief.has_value()) << "a bridge is told one text";
+    });
+    news.Carry_By([&](const News& told) { second.push_back(told.text.toStdString()); });
+    news.Set_Form(c.form);
+    news.Tell({.kind = News::Kind::Face,
+               .text = QStringLiteral("ハートの7 3列2段"),
+               .cell = 27,
+               .brief = c.brief});
+    EXPECT_EQ(first, c.told) << Speech_Form_Text(c.form);
+    EXPECT_EQ(second, c.told) << Speech_Form_Text(c.form);
+  }
 }
 
 }  // namespace

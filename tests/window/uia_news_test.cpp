@@ -108,6 +108,8 @@ void Uia_Tree(IRawElementProviderSimple* element, int depth, std::vector<Node>& 
 
 class UiaNewsTest : public BoardKeysTest {
  protected:
+  // The full form's texts; the brief form is carried the same way (TableNews picks the text).
+  std::string Speech() const override { return "full"; }
   void SetUp() override {
     ASSERT_EQ(hook_.Fault(), "");
     current_ = this;
@@ -332,19 +334,17 @@ TEST_F(UiaNewsTest, TurnsRaiseEveryPieceOfNewsInOrder) {
     paused = false;
     faces.push_back(line);
   }
-  // Its pairs, each followed by the standing, then its miss, left face up, and the prompt.
+  // Its pairs' cards and its miss, left face up, one after the other as they are drawn; then,
+  // where they hold back no card, each pair's standing; and the prompt.
   ASSERT_EQ(faces.size() % 2, 0U);
   const int taken = tables.Point(1);
   ASSERT_EQ(faces.size(), static_cast<std::size_t>(2 * (taken + 1)));
   Said expected{"COM-LV3の番です"};
+  expected.insert(expected.end(), faces.begin(), faces.end());
   for (int pair = 0; pair < taken; ++pair) {
-    expected.push_back(faces[static_cast<std::size_t>(2 * pair)]);
-    expected.push_back(faces[static_cast<std::size_t>(2 * pair + 1)]);
     expected.push_back("ペア COM-LV3 の得点 " + std::to_string(pair + 1) + "点 残り " +
                        std::to_string(25 - pair) + "組");
   }
-  expected.push_back(faces[faces.size() - 2]);
-  expected.push_back(faces.back());
   expected.push_back(Look_Spoken);
   EXPECT_EQ(news, expected);
   EXPECT_EQ(turn.front(), "COM-LV3の番です");

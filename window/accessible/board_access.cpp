@@ -24,6 +24,10 @@ constexpr char Pair_Word[] = "ペア ";
 constexpr char Left_Word[] = " 残り ";
 constexpr char Pairs_Word[] = "組";
 constexpr char Result_Word[] = "結果 ";
+// The brief form's pair: the mark and the standing, the player's score first: "ペア 3対2".
+constexpr char Brief_Pair[] = "ペア";
+constexpr char Brief_Pairs[] = "組";
+constexpr char Versus[] = "対";
 
 // Qt hands the report on only while assistive technology listens.
 void Announce(QAccessibleInterface* iface, QAccessible::Event type) {
@@ -113,10 +117,17 @@ void BoardAccess::Cell_Changed(int index) {
   if (shown_.Cell(index).kind != Shown::Kind::Face) return;
   if (!Computers_Turn()) {
     recording_ = false;
-    speech_.Tell({News::Kind::Face, QString::fromStdString(Cell_Name(shown_, index)), index});
+    // The player has just chosen the place and heard it: the brief form names the card alone.
+    speech_.Tell({.kind = News::Kind::Face,
+                  .text = QString::fromStdString(Cell_Name(shown_, index)),
+                  .cell = index,
+                  .brief = QString::fromStdString(Shown_Name(shown_.Cell(index)))});
     return;
   }
-  if (!recording_) computer_turn_.Begin();
+  if (!recording_) {
+    computer_turn_.Begin();
+    turn_pairs_ = 0;
+  }
   recording_ = true;
   computer_turn_.Face_Shown(shown_, index);
   speech_.Tell({News::Kind::Face,
@@ -138,7 +149,10 @@ void BoardAccess::Pile_Changed(int target) {
     recording_ = false;
   }
   if (count > 0 && count % 2 == 0) {
-    if (target == 1 && recording_) computer_turn_.Pair_Taken();
+    if (target == 1 && recording_) {
+      computer_turn_.Pair_Taken();
+      ++turn_pairs_;
+    }
     Speak_Standing(target);
   }
 }
@@ -159,16 +173,37 @@ QString BoardAccess::Left_Said() const {
          QString::fromUtf8(Pairs_Word);
 }
 
-// "ペア あなたの得点 5点 残り 20組"; after the last pair, both scores and the result, held for the
-// question that asks to play again.
+// "ペア あなたの得点 5点 残り 20組", or briefly "ペア 5対3". The computer's pairs are told at the
+// end of its turn, so that each of its cards is heard as it is drawn: in the brief form once, for
+// the whole turn ("ペア2組 5対3"). After the last pair the question that follows is named by the
+// result with both scores.
 void BoardAccess::Speak_Standing(int target) {
-  speech_.Tell({News::Kind::Pile, QString::fromUtf8(Pair_Word) + Side_Score(target) + Left_Said()});
-  if (Pairs_Left() != 0) return;
-  const char* result = Score(0) > Score(1)   ? Result_Player_Wins
-                       : Score(0) < Score(1) ? Result_Computer_Wins
-                                             : Result_Draw;
-  last_result_ = QString::fromUtf8(Result_Word) + Both_Scores() + " " + QString::fromUtf8(result);
-  speech_.Tell_In_Next_Window({News::Kind::Pile, last_result_});
+  const QString standing =
+      QString::number(Score(0)) + QString::fromUtf8(Versus) + QString::number(Score(1));
+  News pair{.kind = News::Kind::Pile,
+            .text = QString::fromUtf8(Pair_Word) + Side_Score(target) + Left_Said(),
+            .brief = QString::fromUtf8(Brief_Pair) + QLatin1Char(' ') + standing};
+  if (Pairs_Left() == 0) {
+    speech_.Drop_Turn_End();
+    pair.brief = QString();  // the result comes next, with the scores
+    speech_.Tell(pair);
+    const char* result = Score(0) > Score(1)   ? Result_Player_Wins
+                         : Score(0) < Score(1) ? Result_Computer_Wins
+                                               : Result_Draw;
+    last_result_ = QString::fromUtf8(Result_Word) + Both_Scores() + " " + QString::fromUtf8(result);
+    speech_.Name_Next_Question(last_result_, QString::fromUtf8(result));
+    return;
+  }
+  if (target == 1 && recording_) {
+    const QString pairs = turn_pairs_ == 1
+                              ? QString::fromUtf8(Brief_Pair)
+                              : QString::fromUtf8(Brief_Pair) + QString::number(turn_pairs_) +
+                                    QString::fromUtf8(Brief_Pairs);
+    pair.brief = pairs + QLatin1Char(' ') + standing;
+    speech_.Tell_At_Turn_End(pair);
+    return;
+  }
+  speech_.Tell(pair);
 }
 
 // T: "あなたの得点 5点 COM-LV3 の得点 3点 残り 18組", from the piles as the table shows them;

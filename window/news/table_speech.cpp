@@ -5,8 +5,10 @@
 #include "window/news/table_speech.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QWindow>
 #include <utility>
 
@@ -20,6 +22,10 @@ constexpr char Score_Word[] = "得点 ";
 constexpr char Point_Word[] = "点";
 // The prompt to look asks for a click; a keyboard player hears the keys too.
 constexpr char Look_Keys[] = " スペースかEnterでも";
+// The brief form says the prompt to look in full once a game, then only this.
+constexpr char Look_Brief[] = "覚えたらスペース";
+// The message box's label of its text, as Qt names it.
+constexpr char Message_Label[] = "qt_msgbox_label";
 
 }  // namespace
 
@@ -57,21 +63,68 @@ void TableSpeech::Caption_Set(const QLabel& label, const QString& old) {
   if (&label == &elements_.msg) {
     // A prompt set again to what it shows has nothing new to say.
     if (label.text() == old) return;
-    const QString prompt = label.text();
     if (held_prompt_) held_.text.clear();
-    if (prompt == QString::fromUtf8(Prompt_Look)) {
-      Tell({News::Kind::Prompt, prompt + QString::fromUtf8(Look_Keys)});
-    } else if (prompt == QString::fromUtf8(Prompt_Waiting) ||
-               prompt == QString::fromUtf8(Prompt_Waiting_After_Abort)) {
-      // Set as a question closes, or as the table window opens: told once the table has the
-      // focus, after what the screen reader says of the window and the focus.
-      Hold({News::Kind::Prompt, prompt}, true, true);
-    } else {
-      Tell({News::Kind::Prompt, prompt});
-    }
+    Tell_Turn_End();
+    Prompt_Changed(label.text(), old);
     return;
   }
   Name_Scores();
+}
+
+// The brief form leaves out the prompts that follow from the player's own key (the second card
+// after the first, the first again after a pair of the player's); those that change whose turn
+// it is are said in both.
+void TableSpeech::Prompt_Changed(const QString& prompt, const QString& old) {
+  if (prompt == QString::fromUtf8(Prompt_Look)) {
+    News look{News::Kind::Prompt, prompt + QString::fromUtf8(Look_Keys)};
+    if (looked_) look.brief = QString::fromUtf8(Look_Brief);
+    looked_ = true;
+    Tell(look);
+  } else if (prompt == QString::fromUtf8(Prompt_Waiting) ||
+             prompt == QString::fromUtf8(Prompt_Waiting_After_Abort)) {
+    // A fresh deal: the next game says the prompt to look in full again.
+    looked_ = false;
+    turn_end_.clear();
+    qApp->removeEventFilter(this);
+    // Set as a question closes, or as the table window opens: told once the table has the
+    // focus, after what the screen reader says of the window and the focus.
+    Hold({News::Kind::Prompt, prompt}, true, true);
+  } else if (prompt == QString::fromUtf8(Prompt_Second_Card) ||
+             (prompt == QString::fromUtf8(Prompt_First_Card) &&
+              old == QString::fromUtf8(Prompt_Second_Card))) {
+    Tell({.kind = News::Kind::Prompt, .text = prompt, .brief = QString()});
+  } else {
+    Tell({News::Kind::Prompt, prompt});
+  }
+}
+
+void TableSpeech::Tell_Turn_End() {
+  std::vector<News> told;
+  told.swap(turn_end_);
+  for (std::size_t i = 0; i < told.size(); ++i) {
+    if (i + 1 < told.size()) told[i].brief = QString();
+    Tell(told[i]);
+  }
+}
+
+void TableSpeech::Name_Next_Question(const QString& result, const QString& verdict) {
+  question_result_ = result;
+  question_verdict_ = verdict;
+  qApp->installEventFilter(this);
+}
+
+// A widget's show event comes before it is on the screen and before Qt tells assistive
+// technology of it, so the names are there by the time a screen reader asks.
+bool TableSpeech::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Show) return false;
+  auto* box = qobject_cast<QMessageBox*>(watched);
+  if (box == nullptr) return false;
+  qApp->removeEventFilter(this);
+  box->setAccessibleName(question_result_);
+  if (auto* text = box->findChild<QLabel*>(QString::fromLatin1(Message_Label))) {
+    text->setAccessibleName(QString(box->text()).remove(question_verdict_).trimmed());
+  }
+  return false;
 }
 
 QString TableSpeech::Owner(int target) const {
