@@ -92,6 +92,17 @@
     </message>
 </context>
 <context>
+    <name>TableSpeech</name>
+    <message>
+        <source>あなたの番</source>
+        <translation>Your turn</translation>
+    </message>
+    <message>
+        <source>COMの番</source>
+        <translation>COM's turn</translation>
+    </message>
+</context>
+<context>
     <name>frm_Main</name>
     <message>
         <source>設定(&amp;O)</source>

@@ -66,6 +66,8 @@ const TextCase Texts[] = {
     {"Game", "終了確認", Shown::Sized_Box},
     {"Game", "ゲームを中止しますか？", Shown::Sized_Box},
     {"Game", "中止確認", Shown::Sized_Box},
+    {"TableSpeech", "あなたの番", Shown::Spoken},
+    {"TableSpeech", "COMの番", Shown::Spoken},
     {"frm_Main", "設定(&O)", Shown::Control, "frm_Main", "Cmd_Setup"},
     {"frm_Main", "終了(&Q)", Shown::Control, "frm_Main", "Cmd_Quit"},
     {"frm_Main", "Ver", Shown::Control, "frm_Main", "Cmd_Ver"},

@@ -46,10 +46,13 @@ SECOND = "２枚目を選択してね"
 LOOK = "覚えたら、画面をクリックしてね"
 # The brief form: the player's own card by its face, a pair by its mark and the standing (the
 # player's score first, the computer's turn's count when it took more than one), the prompt to
-# look in full once a game and then this.
+# look in full once a game and then this, the turn's prompts by whose turn it is.
 BRIEF_FACE = re.compile("^" + CARD + "$")
 BRIEF_PAIR = re.compile(r"^ペア(?:(\d+)組)? (\d+)対(\d+)$")
 LOOK_BRIEF = "覚えたらスペース"
+# The brief form's prompts that change whose turn it is.
+FIRST_BRIEF = "あなたの番"
+COM_TURN_BRIEF = "COMの番"
 VERDICT = re.compile("(あなたの勝ちです|コンピュータの勝ちです|引き分けです)")
 QUESTION = "もう一度やりますか"
 COM_TURN = "COM-LV3の番です"
@@ -531,6 +534,10 @@ class Player:
             return lambda l: l.startswith(LOOK)
         return lambda l: l == LOOK_BRIEF
 
+    def first(self):
+        """The prompt that gives the player the turn: briefly, whose turn it is."""
+        return FIRST if self.full else FIRST_BRIEF
+
     def check_standing(self, line, side):
         found = STANDING.match(line)
         if not found:
@@ -591,7 +598,8 @@ class Player:
         # The look ends: the player's two cards lie face down again.
         self.face_up.clear()
         self.key("space")
-        self.said("the computer's turn was not announced", lambda l: l == COM_TURN)
+        com_turn = COM_TURN if self.full else COM_TURN_BRIEF
+        self.said("the computer's turn was not announced", lambda l: l == com_turn)
         turn_from = self.speech.mark
         self.any_face = True
         shown = []  # (rank, place, the rank as spoken)
@@ -651,14 +659,14 @@ class Player:
             self.retell(tries, look=True)
         self.key("space")
         self.face_up = set()
-        self.said("the player's turn did not come back", lambda l: l == FIRST)
+        self.said("the player's turn did not come back", lambda l: l == self.first())
         if retell:
             self.retell(tries, look=False)
 
     def play(self):
         self.key("alt+s")
         # The prompt, and where the focus went, in either order.
-        wanted = {FIRST} if self.before_blind_keys else {FIRST, "裏向きのカード 1列1段"}
+        wanted = {FIRST} if self.before_blind_keys else {self.first(), "裏向きのカード 1列1段"}
         start = self.speech.mark
         while wanted:
             line = self.speech.wait("the start did not say %r" % wanted, lambda l: l in wanted)

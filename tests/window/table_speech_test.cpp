@@ -963,7 +963,7 @@ TEST_P(SpeechForms, PlayersTurnsTellEachNewsInTheChosenForm) {
   EXPECT_EQ(News_Spoken(),
             (Full() ? Said{"１枚目を選択してね", Face_At(a), "２枚目を選択してね", Face_At(b),
                            "ペア あなたの得点 1点 残り 25組", "１枚目を選択してね"}
-                    : Said{"１枚目を選択してね", Card_At(a), Card_At(b), "ペア 1対0"}));
+                    : Said{"あなたの番", Card_At(a), Card_At(b), "ペア 1対0"}));
   const auto [c, d] = Two_Face_Down(false);
   Press(c);
   Press(d);
@@ -972,13 +972,13 @@ TEST_P(SpeechForms, PlayersTurnsTellEachNewsInTheChosenForm) {
   Press(c);  // the look ends; the computer's whole turn runs in this press
   const Said computers = News_Spoken();
   ASSERT_GE(computers.size(), 4U);
-  EXPECT_EQ(computers.front(), "COM-LV3の番です");
+  EXPECT_EQ(computers.front(), Full() ? "COM-LV3の番です" : "COMの番");
   EXPECT_EQ(computers.back(), Full() ? Look_Spoken : "覚えたらスペース");
   const QPoint elsewhere = Two_Face_Down(false).first;
   Press(elsewhere);  // ends the computer's look: the player's turn again
   const Said back = News_Spoken();
   ASSERT_FALSE(back.empty());
-  EXPECT_EQ(back.front(), "１枚目を選択してね");
+  EXPECT_EQ(back.front(), Full() ? "１枚目を選択してね" : "あなたの番");
   const auto [e, f] = Two_Face_Down(false);
   Press(e);
   Press(f);
@@ -1010,7 +1010,7 @@ TEST_P(SpeechForms, ComputersPairsAreToldAtTheEndOfItsTurn) {
   Press(a);  // the look ends; the computer's whole turn
   const Said said = Spoken();
   ASSERT_GE(said.size(), 2U);
-  EXPECT_EQ(said.front(), "COM-LV3の番です");
+  EXPECT_EQ(said.front(), Full() ? "COM-LV3の番です" : "COMの番");
   const int taken = tables.Point(1);
   ASSERT_GE(taken, 2);
   // Cards and pauses only, up to the last card.
@@ -1117,7 +1117,7 @@ TEST_P(SpeechForms, EndInTheComputersTurnTellsNoPairKeptForItsEnd) {
   ASSERT_FALSE(before.empty()) << "the game did not end in the computer's turn";
   std::erase(before, std::string(Pause_Mark));
   ASSERT_GE(before.size(), 5U);
-  EXPECT_EQ(before.front(), "COM-LV3の番です");
+  EXPECT_EQ(before.front(), Full() ? "COM-LV3の番です" : "COMの番");
   for (std::size_t i = 1; i <= 4; ++i) {
     EXPECT_TRUE(Short_Card.match(QString::fromStdString(before[i])).hasMatch()) << before[i];
   }

@@ -5,6 +5,7 @@
 #include "window/news/table_speech.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -24,6 +25,9 @@ constexpr char Point_Word[] = "点";
 constexpr char Look_Keys[] = " スペースかEnterでも";
 // The brief form says the prompt to look in full once a game, then only this.
 constexpr char Look_Brief[] = "覚えたらスペース";
+// The brief form's prompts that change whose turn it is, the whole turn in a few morae.
+constexpr char Your_Turn_Brief[] = QT_TRANSLATE_NOOP("TableSpeech", "あなたの番");
+constexpr char Com_Turn_Brief[] = QT_TRANSLATE_NOOP("TableSpeech", "COMの番");
 // The message box's label of its text, as Qt names it.
 constexpr char Message_Label[] = "qt_msgbox_label";
 
@@ -73,7 +77,7 @@ void TableSpeech::Caption_Set(const QLabel& label, const QString& old) {
 
 // The brief form leaves out the prompts that follow from the player's own key (the second card
 // after the first, the first again after a pair of the player's); those that change whose turn
-// it is are said in both.
+// it is are said in both, briefly by whose turn it is.
 void TableSpeech::Prompt_Changed(const QString& prompt, const QString& old) {
   if (prompt == QString::fromUtf8(Prompt_Look)) {
     News look{News::Kind::Prompt, prompt + QString::fromUtf8(Look_Keys)};
@@ -93,6 +97,16 @@ void TableSpeech::Prompt_Changed(const QString& prompt, const QString& old) {
              (prompt == QString::fromUtf8(Prompt_First_Card) &&
               old == QString::fromUtf8(Prompt_Second_Card))) {
     Tell({.kind = News::Kind::Prompt, .text = prompt, .brief = QString()});
+  } else if (prompt == QString::fromUtf8(Prompt_First_Card)) {
+    Tell({.kind = News::Kind::Prompt,
+          .text = prompt,
+          .brief = QCoreApplication::translate("TableSpeech", Your_Turn_Brief)});
+  } else if (prompt.endsWith(QString::fromUtf8(Prompt_Computer_Suffix))) {
+    // Said before the computer's first card, which comes a second later: kept short, so that the
+    // cards are heard as they are drawn.
+    Tell({.kind = News::Kind::Prompt,
+          .text = prompt,
+          .brief = QCoreApplication::translate("TableSpeech", Com_Turn_Brief)});
   } else {
     Tell({News::Kind::Prompt, prompt});
   }
