@@ -92,6 +92,14 @@
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source> スペースかEnterでも</source>
+        <extracomment>Said after the prompt to look (&quot;Got them? Click the board.&quot;), with its leading space.</extracomment>
+        <translation> Or press Space or Enter.</translation>
+    </message>
+</context>
+<context>
     <name>frm_Main</name>
     <message>
         <source>設定(&amp;O)</source>

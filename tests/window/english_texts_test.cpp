@@ -92,6 +92,8 @@ const TextCase Texts[] = {
     {"frm_Version", "Pairmind bug tracker", Shown::Control, "frm_Version", "Label6"},
     {"frm_Version", "%1 %2 のバージョン情報", Shown::Spoken},
     {"frm_Version", "閉じる", Shown::Control, "frm_Version", "cmd_Close"},
+    // What a screen reader hears besides the captions.
+    {"Speech", " スペースかEnterでも", Shown::Spoken},
 };
 
 // The Linguist source's messages as (context, source).

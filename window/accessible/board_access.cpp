@@ -94,9 +94,9 @@ void BoardAccess::Start_Caption_Set() {
   }
 }
 
-// The computer's cards are drawn while the prompt names its turn.
+// The computer's cards are drawn while the prompt names its turn, as the rules set it.
 bool BoardAccess::Computers_Turn() const {
-  return speech_.Prompt().endsWith(QString::fromUtf8(Prompt_Computer_Suffix));
+  return speech_.Prompt_Source().endsWith(QString::fromUtf8(Prompt_Computer_Suffix));
 }
 
 // A cell's change is told as a change of its name, which keeps a screen reader's copy of the

@@ -5,6 +5,7 @@
 #include "window/news/table_speech.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QWindow>
@@ -19,7 +20,8 @@ constexpr char Com_Owner_Suffix[] = " の";
 constexpr char Score_Word[] = "得点 ";
 constexpr char Point_Word[] = "点";
 // The prompt to look asks for a click; a keyboard player hears the keys too.
-constexpr char Look_Keys[] = " スペースかEnterでも";
+//: Said after the prompt to look ("Got them? Click the board."), with its leading space.
+constexpr char Look_Keys[] = QT_TRANSLATE_NOOP("Speech", " スペースかEnterでも");
 
 }  // namespace
 
@@ -53,16 +55,18 @@ void TableSpeech::Focus_Window_Changed() {
       Qt::QueuedConnection);
 }
 
-void TableSpeech::Caption_Set(const QLabel& label, const QString& old) {
+void TableSpeech::Caption_Set(const QLabel& label, const QString& old, const QString& source) {
   if (&label == &elements_.msg) {
+    prompt_source_ = source;
     // A prompt set again to what it shows has nothing new to say.
     if (label.text() == old) return;
     const QString prompt = label.text();
     if (held_prompt_) held_.text.clear();
-    if (prompt == QString::fromUtf8(Prompt_Look)) {
-      Tell({News::Kind::Prompt, prompt + QString::fromUtf8(Look_Keys)});
-    } else if (prompt == QString::fromUtf8(Prompt_Waiting) ||
-               prompt == QString::fromUtf8(Prompt_Waiting_After_Abort)) {
+    // The rules' texts are compared in the rules' own language; what is told is what is shown.
+    if (source == QString::fromUtf8(Prompt_Look)) {
+      Tell({News::Kind::Prompt, prompt + QCoreApplication::translate("Speech", Look_Keys)});
+    } else if (source == QString::fromUtf8(Prompt_Waiting) ||
+               source == QString::fromUtf8(Prompt_Waiting_After_Abort)) {
       // Set as a question closes, or as the table window opens: told once the table has the
       // focus, after what the screen reader says of the window and the focus.
       Hold({News::Kind::Prompt, prompt}, true, true);

@@ -36,9 +36,14 @@ class TableSpeech : public QObject {
   void Tell_In_Table(const News& news) { Hold(news, true, false); }
   // The prompt line's text as it stands.
   QString Prompt() const;
+  // The prompt as the rules set it, before translation (a text of game/prompts.h, or the
+  // computer's name followed by the words of its turn): what a comparison with the rules' texts
+  // reads, in whatever language the line shows.
+  QString Prompt_Source() const { return prompt_source_; }
   // After the rules set a label's caption: a new prompt is told, a new score or computer's
-  // name renames what it belongs to. old is the caption before.
-  void Caption_Set(const QLabel& label, const QString& old);
+  // name renames what it belongs to. old is the caption shown before, source the rules' text of
+  // the new one.
+  void Caption_Set(const QLabel& label, const QString& old, const QString& source);
   // Whose a side's things are: "あなたの", or the computer's name and "の".
   QString Owner(int target) const;
   // A side's score as it is said: "あなたの得点 5点".
@@ -57,4 +62,5 @@ class TableSpeech : public QObject {
   News held_{News::Kind::Prompt, {}};
   bool held_for_table_ = false;
   bool held_prompt_ = false;
+  QString prompt_source_;
 };
