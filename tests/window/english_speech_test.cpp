@@ -2,6 +2,7 @@
 // Japanese (the rules' texts are compared in the rules' own language, never as shown), and every
 // piece of news, name and place is said in English.
 #include <QAccessible>
+#include <QRegularExpression>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -35,11 +36,31 @@ class EnglishSpeechTest : public EnglishInstalled, public BoardKeysTest {
 
   // The news told since the last call, each text as UTF-8.
   std::vector<std::string> Spoken() { return std::exchange(spoken_, {}); }
+  bool Nothing_Spoken() const { return spoken_.empty(); }
   // Every focus report ("focus: name") and piece of news ("news: text") since the last call.
   std::vector<std::string> Log() { return std::exchange(log_, {}); }
   std::string Name_Of(QWidget& widget) {
     return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name).toStdString();
   }
+  std::string Name_Of(const char* element) { return Name_Of(Child<QWidget>(element)); }
+  void Press(QPoint c) { Press_Board(Cell_Centre(c.x(), c.y())); }
+
+  // The English names, written out here rather than taken from the program's translation.
+  static std::string Place(QPoint c) {
+    return "column " + std::to_string(c.x()) + ", row " + std::to_string(c.y());
+  }
+  std::string Rank_At(QPoint c) const {
+    static const char* const ranks[] = {"ace", "2", "3",  "4",    "5",     "6",   "7",
+                                        "8",   "9", "10", "jack", "queen", "king"};
+    return ranks[(tables.Card_Table(c.x(), c.y()) - 1) % 13];
+  }
+  // The card dealt at c, in full with its place, and in the short form of the computer's cards.
+  std::string English_Face(QPoint c) const {
+    static const char* const suits[] = {"spades", "hearts", "diamonds", "clubs"};
+    return Rank_At(c) + " of " + suits[(tables.Card_Table(c.x(), c.y()) - 1) / 13] + ", " +
+           Place(c);
+  }
+  std::string English_Short(QPoint c) const { return Rank_At(c) + ", " + Place(c); }
 
  private:
   static void Record(QAccessibleEvent* event) { current_->On_Event(event); }
@@ -167,6 +188,148 @@ TEST_F(EnglishSpeechTest, ComputersCardsAreRecordedAndToldAgain) {
   for (const std::string& name : shorts) {
     EXPECT_NE(again[0].find(name), std::string::npos) << name << " not in " << again[0];
   }
+}
+
+// A player's turn: each prompt, each card with its place, the look with its keys.
+TEST_F(EnglishSpeechTest, PlayersTurnIsSaidInEnglish) {
+  Start_Game();
+  EXPECT_EQ(Spoken(), Said{"Pick your first card"});
+  const auto [a, b] = Two_Face_Down(false);
+  Press(a);
+  EXPECT_EQ(Spoken(), (Said{English_Face(a), "Pick your second card"}));
+  Press(b);
+  EXPECT_EQ(Spoken(),
+            (Said{English_Face(b), "Got them? Click the board. Or press Space or Enter."}));
+}
+
+// A pair: the standing, and the scores' and piles' names, whose they are.
+TEST_F(EnglishSpeechTest, PairAndTheNamesOfTheScoresAndPiles) {
+  EXPECT_EQ(Name_Of(Board()), "Cards on the table");
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(&Board())->text(QAccessible::Description).toStdString(),
+      "13 columns, 4 rows");
+  EXPECT_EQ(Name_Of("Pic_PutCards(0)"), "Your pile: 0 cards");
+  Start_Game();
+  const auto [a, b] = Two_Face_Down(true);
+  Press(a);
+  Press(b);
+  const Said said = Spoken();
+  ASSERT_GE(said.size(), 2U);
+  EXPECT_EQ(said[said.size() - 2], "Pair. Your score: 1. 25 pairs left.");
+  EXPECT_EQ(said.back(), "Pick your first card");
+  EXPECT_EQ(Name_Of("Lbl_Point(0)"), "Your score: 1");
+  EXPECT_EQ(Name_Of("Lbl_Point(1)"), "COM-LV3's score: 0");
+  EXPECT_EQ(Name_Of("Pic_PutCards(0)"), "Your pile: 2 cards");
+  EXPECT_EQ(Name_Of("Pic_PutCards(1)"), "COM-LV3's pile: 0 cards");
+  QAccessibleInterface* pile =
+      QAccessible::queryAccessibleInterface(&Child<QWidget>("Pic_PutCards(0)"));
+  ASSERT_EQ(pile->childCount(), 2);
+  const std::string first = pile->child(0)->text(QAccessible::Name).toStdString();
+  EXPECT_TRUE(English_Face(a).starts_with(first + ", ") ||
+              English_Face(b).starts_with(first + ", "))
+      << first;
+  QAccessibleInterface* cells = QAccessible::queryAccessibleInterface(&Board());
+  EXPECT_EQ(cells->child(Cell_Index(a.x(), a.y()))->text(QAccessible::Name).toStdString(),
+            "empty, " + Place(a));
+}
+
+// The computer's turn: its cards in the short form a pause apart, its pairs' standing, and R's
+// retelling, its miss said face down once turned back.
+TEST_F(EnglishSpeechTest, ComputersTurnAndItsRetellingAreSaidInEnglish) {
+  Start_Game();
+  Tab_To_Board();
+  Spoken();
+  Key(Qt::Key_R);
+  EXPECT_EQ(Spoken(), Said{"COM-LV3's turn: none yet"});
+  const auto [a, b] = Two_Face_Down(false);
+  Press_Key_At(a);
+  Press_Key_At(b);
+  Spoken();
+  Key(Qt::Key_Space);  // the computer's whole turn
+  const Said said = Spoken();
+  ASSERT_GE(said.size(), 4U);
+  EXPECT_EQ(said.front(), "COM-LV3's turn");
+  EXPECT_EQ(said.back(), "Got them? Click the board. Or press Space or Enter.");
+  static const QRegularExpression short_card(
+      QStringLiteral("^(ace|10|[2-9]|jack|queen|king), column (\\d+), row (\\d)$"));
+  Said cards, standings;
+  for (std::size_t i = 1; i + 1 < said.size(); ++i) {
+    const auto face = short_card.match(QString::fromStdString(said[i]));
+    if (face.hasMatch()) {
+      cards.push_back(said[i]);
+      EXPECT_EQ(said[i], English_Short({face.captured(2).toInt(), face.captured(3).toInt()}));
+    } else {
+      standings.push_back(said[i]);
+    }
+  }
+  const int pairs = tables.Point(1);
+  ASSERT_EQ(cards.size(), 2U * (pairs + 1)) << testing::PrintToString(said);
+  Said expected_standings;
+  for (int n = 1; n <= pairs; ++n) {
+    expected_standings.push_back("Pair. COM-LV3's score: " + std::to_string(n) + ". " +
+                                 std::to_string(26 - n) + " pairs left.");
+  }
+  EXPECT_EQ(standings, expected_standings);
+  const auto told = [&](bool miss_face_down) {
+    std::string text = "COM-LV3's turn: ";
+    for (std::size_t i = 0; i < cards.size(); i += 2) {
+      const bool miss = i + 2 >= cards.size();
+      const auto card = [&](std::size_t k) {
+        return miss && miss_face_down ? "face down" + cards[k].substr(cards[k].find(','))
+                                      : cards[k];
+      };
+      if (i > 0) text += "; ";
+      text += card(i) + " and " + card(i + 1) + (miss ? "" : ", a pair");
+    }
+    return text;
+  };
+  Key(Qt::Key_R);
+  EXPECT_EQ(Spoken(), Said{told(false)});
+  Key(Qt::Key_Space);  // the look ends: the computer's miss is face down again
+  Spoken();
+  Key(Qt::Key_R);
+  EXPECT_EQ(Spoken(), Said{told(true)});
+}
+
+// A keyboard start names the board's first cell as the focus lands there.
+TEST_F(EnglishSpeechTest, KeyboardStartNamesTheFirstCell) {
+  Button("Cmd_Restart").setFocus();
+  QCoreApplication::processEvents();
+  Log();
+  Key(Qt::Key_S, Qt::AltModifier);
+  QCoreApplication::processEvents();
+  const Said events = Log();
+  EXPECT_NE(std::find(events.begin(), events.end(), "focus: face-down card, column 1, row 1"),
+            events.end())
+      << testing::PrintToString(events);
+}
+
+// The last pair: the standing at once, then the result with both scores once the question has
+// the focus.
+TEST_F(EnglishSpeechTest, ResultIsSaidWithTheScoresInTheQuestion) {
+  Start_Game();
+  platform.answers.push_back(Answer::Yes);
+  Said before_the_question, in_the_question;
+  platform.on_ask = [&] {
+    before_the_question = Spoken();
+    QWidget question(&window, Qt::Window);
+    question.setWindowModality(Qt::ApplicationModal);
+    question.show();
+    question.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Nothing_Spoken(); }, 5000))
+        << "nothing was said while the question had the focus";
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    in_the_question = Spoken();
+  };
+  for (int pair = 0; pair < 26; ++pair) {
+    const auto [a, b] = Two_Face_Down(true);
+    Press(a);
+    Press(b);
+  }
+  ASSERT_FALSE(before_the_question.empty()) << "no question was asked";
+  EXPECT_EQ(before_the_question.back(), "Pair. Your score: 26. 0 pairs left.");
+  EXPECT_EQ(in_the_question, Said{"Result. Your score: 26. COM-LV3's score: 0. You win!"});
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
 #include "game/module1.h"
 #include "game/prompts.h"
+#include "platform/game_text.h"
 #include "window/accessible/accessible_source.h"
 #include "window/accessible/board_accessible.h"
 #include "window/accessible/pile_accessible.h"
@@ -18,12 +20,19 @@
 
 namespace {
 
-constexpr char Board_Name[] = "場のカード";
-constexpr char Board_Description[] = "13列4段";
-constexpr char Pair_Word[] = "ペア ";
-constexpr char Left_Word[] = " 残り ";
-constexpr char Pairs_Word[] = "組";
-constexpr char Result_Word[] = "結果 ";
+//: The board's accessible name.
+constexpr char Board_Name[] = QT_TRANSLATE_NOOP("BoardAccess", "場のカード");
+//: The board's accessible description: its columns and rows.
+constexpr char Board_Description[] = QT_TRANSLATE_NOOP("BoardAccess", "13列4段");
+//: Said after each pair: whose score it is and the score (%1, "あなたの得点 5点"), and the pairs
+//: left on the board (%n).
+constexpr char Standing_Form[] = QT_TRANSLATE_N_NOOP("BoardAccess", "ペア %1 残り %n組");
+//: Said after the last pair: both scores (%1, %2) and the result (%3, "あなたの勝ちです。").
+constexpr char Result_Form[] = QT_TRANSLATE_NOOP("BoardAccess", "結果 %1 %2 %3");
+
+QString Tr(const char* text, int n = -1) {
+  return QCoreApplication::translate("BoardAccess", text, nullptr, n);
+}
 
 // Qt hands the report on only while assistive technology listens.
 void Announce(QAccessibleInterface* iface, QAccessible::Event type) {
@@ -61,8 +70,8 @@ BoardAccess::BoardAccess(QWidget& window, ShownCards& shown, QWidget& board,
           [this, target] { return pile_keys_[static_cast<std::size_t>(target)]->Cursor(); });
     });
   }
-  board_.setAccessibleName(QString::fromUtf8(Board_Name));
-  board_.setAccessibleDescription(QString::fromUtf8(Board_Description));
+  board_.setAccessibleName(Tr(Board_Name));
+  board_.setAccessibleDescription(Tr(Board_Description));
   keys_ = new BoardKeys(board_, press, this);
   QWidget::setTabOrder(&last_button, &board_);
   shown_.Listen(
@@ -137,24 +146,23 @@ void BoardAccess::Pile_Changed(int target) {
   }
 }
 
-// "ペア あなたの得点 5点 残り 20組"; after the last pair, both scores and the result, held for the
-// question that asks to play again.
+// "ペア あなたの得点 5点 残り 20組" ("Pair. Your score: 5. 20 pairs left."); after the last pair,
+// both scores and the result, held for the question that asks to play again.
 void BoardAccess::Speak_Standing(int target) {
   const auto score = [this](int side) { return static_cast<int>(shown_.Pile(side).size() / 2); };
   const auto side_score = [&](int side) {
     return speech_.Score(side, QString::number(score(side)));
   };
   const int left = Pairs_In_Game - score(0) - score(1);
-  speech_.Tell({News::Kind::Pile, QString::fromUtf8(Pair_Word) + side_score(target) +
-                                      QString::fromUtf8(Left_Word) + QString::number(left) +
-                                      QString::fromUtf8(Pairs_Word)});
+  speech_.Tell({News::Kind::Pile, Tr(Standing_Form, left).arg(side_score(target))});
   if (left != 0) return;
   const char* result = score(0) > score(1)   ? Result_Player_Wins
                        : score(0) < score(1) ? Result_Computer_Wins
                                              : Result_Draw;
-  speech_.Tell_In_Next_Window({News::Kind::Pile, QString::fromUtf8(Result_Word) + side_score(0) +
-                                                     " " + side_score(1) + " " +
-                                                     QString::fromUtf8(result)});
+  speech_.Tell_In_Next_Window(
+      {News::Kind::Pile, Tr(Result_Form)
+                             .arg(side_score(0), side_score(1),
+                                  QCoreApplication::translate(GAME_TEXT_CONTEXT, result))});
 }
 
 // R tells the computer's last turn again, in the short form, as the table shows it now. Kept, it

@@ -15,13 +15,17 @@
 
 namespace {
 
-constexpr char Player_Owner[] = "あなたの";
-constexpr char Com_Owner_Suffix[] = " の";
-constexpr char Score_Word[] = "得点 ";
-constexpr char Point_Word[] = "点";
+//: Whose things are the player's: before "得点" (score) and "取り札" (pile).
+constexpr char Player_Owner[] = QT_TRANSLATE_NOOP("TableSpeech", "あなたの");
+//: Whose things are the computer's: its name (%1, "COM-LV3"), before "得点" and "取り札".
+constexpr char Com_Owner[] = QT_TRANSLATE_NOOP("TableSpeech", "%1 の");
+//: A side's score: whose (%1, "あなたの"), then the points (%2).
+constexpr char Score_Form[] = QT_TRANSLATE_NOOP("TableSpeech", "%1得点 %2点");
 // The prompt to look asks for a click; a keyboard player hears the keys too.
 //: Said after the prompt to look ("Got them? Click the board."), with its leading space.
-constexpr char Look_Keys[] = QT_TRANSLATE_NOOP("Speech", " スペースかEnterでも");
+constexpr char Look_Keys[] = QT_TRANSLATE_NOOP("TableSpeech", " スペースかEnterでも");
+
+QString Tr(const char* text) { return QCoreApplication::translate("TableSpeech", text); }
 
 }  // namespace
 
@@ -64,7 +68,7 @@ void TableSpeech::Caption_Set(const QLabel& label, const QString& old, const QSt
     if (held_prompt_) held_.text.clear();
     // The rules' texts are compared in the rules' own language; what is told is what is shown.
     if (source == QString::fromUtf8(Prompt_Look)) {
-      Tell({News::Kind::Prompt, prompt + QCoreApplication::translate("Speech", Look_Keys)});
+      Tell({News::Kind::Prompt, prompt + Tr(Look_Keys)});
     } else if (source == QString::fromUtf8(Prompt_Waiting) ||
                source == QString::fromUtf8(Prompt_Waiting_After_Abort)) {
       // Set as a question closes, or as the table window opens: told once the table has the
@@ -79,12 +83,12 @@ void TableSpeech::Caption_Set(const QLabel& label, const QString& old, const QSt
 }
 
 QString TableSpeech::Owner(int target) const {
-  if (target == 0) return QString::fromUtf8(Player_Owner);
-  return elements_.com_name.text() + QString::fromUtf8(Com_Owner_Suffix);
+  if (target == 0) return Tr(Player_Owner);
+  return Tr(Com_Owner).arg(elements_.com_name.text());
 }
 
 QString TableSpeech::Score(int target, const QString& points) const {
-  return Owner(target) + QString::fromUtf8(Score_Word) + points + QString::fromUtf8(Point_Word);
+  return Tr(Score_Form).arg(Owner(target), points);
 }
 
 void TableSpeech::Name_Scores() {

@@ -44,9 +44,9 @@ class TableSpeech : public QObject {
   // name renames what it belongs to. old is the caption shown before, source the rules' text of
   // the new one.
   void Caption_Set(const QLabel& label, const QString& old, const QString& source);
-  // Whose a side's things are: "あなたの", or the computer's name and "の".
+  // Whose a side's things are: "あなたの", or the computer's name and "の" ("Your", "COM-LV3's").
   QString Owner(int target) const;
-  // A side's score as it is said: "あなたの得点 5点".
+  // A side's score as it is said: "あなたの得点 5点" ("Your score: 5").
   QString Score(int target, const QString& points) const;
   // The scores and the piles follow `after` in the tab order, in the panel's reading order.
   void Join_Tab_Order(QWidget& after);
