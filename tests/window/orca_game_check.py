@@ -14,13 +14,16 @@ and N round the board from the first cell and back; R before the computer has pl
 the look after the computer's first turn and after its first with a pair, and again once the
 look has ended (its cards with places and its pairs, a card turned back said as face down); and
 walks its own pile, once it holds two pairs, by Tab, the arrows, Home and End, each card read.
-These keys and what they make Orca say stay out of the figures. With --today it plays the
+These keys and what they make Orca say stay out of the figures. With --english it plays the
+program started in English (LANG=en_US.UTF-8) with Orca's voice set to English, and holds it to
+the same, each line in English, and every utterance to an English voice. With --today it plays the
 program as it was before the board kept its focus and the standing was spoken (cells read as push
 buttons, the board reached by Tab, the piles' counts as the only word of a pair) and checks only
 what that program promised, to measure it.
 
 Usage, inside an X server and a D-Bus session with Orca running and writing its debug log to LOG:
-orca_game_check.py [--today] LOG PROGRAM"""
+orca_game_check.py [--today | --english] LOG PROGRAM"""
+import os
 import re
 import subprocess
 import sys
@@ -57,6 +60,78 @@ COM_TURN_WAIT = 120  # seconds for a whole turn of the computer, a second a card
 # with Orca's Japanese voice.
 SECONDS_PER_CHARACTER = 0.18
 RANKS = {"エース": 1, "ジャック": 11, "クイーン": 12, "キング": 13}
+# The words of the game beside the patterns above.
+NAME_END = " "  # after a card's name, before its place
+RETOLD_PLACE = " %d列%d段"
+RETOLD_IN_TRY = " "
+RETOLD_NEXT_TRY = ", "
+RETOLD_PAIR = " ペア"
+NO_TURN = "まだありません"
+OWNERS = ("あなた", "COM-LV3 ")  # as STANDING and PILE name the sides
+PILE_NAME = "あなたの取り札 %d枚"
+FIRST_CELL = "裏向きのカード 1列1段"
+OPENING = "ゲーム開始"
+SAVE = "保存"
+SAVED = "設定を保存しました レベル3 先攻"
+YES = "はい"
+START_BUTTON = "ゲーム開始 push button"
+WAITING_AFTER_ABORT = "[ゲーム開始]ボタンでスタートします"
+WAITING = "[ゲーム開始]ボタンでスタートします。"
+# The language Orca's speech must be set to, from its log; None: as the desktop sets it.
+VOICE_LANGUAGE = None
+PROGRAM_ENVIRONMENT = None  # the program's environment; None: the check's own
+SD_LANGUAGE = re.compile(r"^\s*SD rate .* language (\S+)")
+
+
+def speak_english():
+    """The words of the game in English, as the program started in English speaks them."""
+    rank = "(ace|[2-9]|10|jack|queen|king)"
+    card = rank + " of (?:spades|hearts|diamonds|clubs)"
+    place = r"column (\d+), row (\d)"
+    words = {
+        "RANK": rank, "CARD": card, "PLACE": place,
+        "FACE": re.compile("^" + card + ", " + place + ROLE + "$"),
+        "SHORT": re.compile("^" + rank + ", " + place + "$"),
+        "CELL": re.compile("^(?:face-down card|empty|" + card + "), " + place + ROLE + "$"),
+        "FIRST": "Pick your first card",
+        "SECOND": "Pick your second card",
+        "LOOK": "Got them? Click the board",
+        "COM_TURN": "COM-LV3's turn",
+        # Orca leaves out a sentence's last full stop.
+        "STANDING": re.compile(r"^Pair\. (Your|COM-LV3's) score: (\d+)\. (\d+) pairs? left$"),
+        "PILE": re.compile(r"^(Your|COM-LV3's) pile: (\d+) cards?$"),
+        "RESULT": re.compile(r"^Result\. Your score: (\d+)\. COM-LV3's score: (\d+)\. (.*)$"),
+        "RETOLD": "COM-LV3's turn: ",
+        "FACE_DOWN_SHORT": "face down",
+        "SCORE": re.compile(r"^Your score: (\d+)\b"),
+        "BOUNCE": re.compile(r"^(Pairmind|Cards on the table.*|.* panel)$"),
+        "RANKS": {"ace": 1, "jack": 11, "queen": 12, "king": 13},
+        "NAME_END": ", ",
+        "RETOLD_PLACE": ", column %d, row %d",
+        "RETOLD_IN_TRY": " and ",
+        "RETOLD_NEXT_TRY": "; ",
+        "RETOLD_PAIR": ", a pair",
+        "NO_TURN": "none yet",
+        "OWNERS": ("Your", "COM-LV3's"),
+        "PILE_NAME": "Your pile: %d cards",
+        "FIRST_CELL": "face-down card, column 1, row 1",
+        "OPENING": "Start Game",
+        "SAVE": "Save",
+        "SAVED": "Settings saved. Level 3 First",
+        "YES": "Yes",
+        "START_BUTTON": "Start Game push button",
+        "WAITING_AFTER_ABORT": "Press [Start Game] to begin",
+        "WAITING": "Press [Start Game] to begin",
+        "VOICE_LANGUAGE": "en",
+        # Not measured: an English voice at Orca's default rate, some 170 words a minute.
+        "SECONDS_PER_CHARACTER": 0.07,
+    }
+    globals().update(words)
+    environment = dict(os.environ)
+    for name in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+        environment.pop(name, None)
+    environment["LANG"] = "en_US.UTF-8"
+    globals()["PROGRAM_ENVIRONMENT"] = environment
 
 
 def fail(message):
@@ -287,7 +362,7 @@ class Player:
 
         self.aside_key("Tab", "Tab from the board did not reach the player's score", score)
         self.aside_key("Tab", "Tab did not reach the player's pile of %d" % count,
-                       lambda l: l.startswith("あなたの取り札 %d枚" % count))
+                       lambda l: l.startswith(PILE_NAME % count))
         walk = [("End", count - 1), ("Home", 0)] + [("Right", i) for i in range(1, count)] + \
             [("Left", count - 2)]
         for name, i in walk:
@@ -301,10 +376,10 @@ class Player:
         once the look has ended, its miss is face down again and said to be."""
         told = []
         for i, (rank, place, paired) in enumerate(tries):
-            text = (rank if paired or look else FACE_DOWN_SHORT) + " %d列%d段" % place
+            text = (rank if paired or look else FACE_DOWN_SHORT) + RETOLD_PLACE % place
             if paired and i % 2:
-                text += " ペア"
-            told.append(("" if i == 0 else ", " if i % 2 == 0 else " ") + text)
+                text += RETOLD_PAIR
+            told.append(("" if i == 0 else RETOLD_NEXT_TRY if i % 2 == 0 else RETOLD_IN_TRY) + text)
         expected = RETOLD + "".join(told)
         line = self.aside_key("r", "R did not tell the computer's turn again",
                               lambda l: l.startswith(RETOLD), judged=True)
@@ -345,7 +420,7 @@ class Player:
                          lambda l: face_of(l) and face_of(l)[1] == place)
         rank = face_of(line)[0]
         self.known[place] = rank
-        self.names[place] = line.split(" ")[0]
+        self.names[place] = line.split(NAME_END)[0]
         return rank
 
     def take(self, side, places):
@@ -361,7 +436,7 @@ class Player:
     def pair_news(self, side):
         """The word of a pair: the standing, or in today's program the pile's count."""
         if self.today:
-            owner = "あなた" if side == 0 else "COM-LV3 "
+            owner = OWNERS[side]
             self.said("the pile's count was not spoken after a pair",
                       lambda l: PILE.match(l) and PILE.match(l).group(1) == owner)
             return
@@ -372,7 +447,7 @@ class Player:
         found = STANDING.match(line)
         if not found:
             fail("a pair was told without the standing: %r" % line)
-        expected = ("あなた" if side == 0 else "COM-LV3 ", self.pairs[side], 26 - sum(self.pairs))
+        expected = (OWNERS[side], self.pairs[side], 26 - sum(self.pairs))
         if (found.group(1), int(found.group(2)), int(found.group(3))) != expected:
             fail("the standing %r is not %r" % (line, expected))
 
@@ -417,7 +492,7 @@ class Player:
                              COM_TURN_WAIT)
             face = face_of(line)
             if face:
-                shown.append(face + (line.split(" ")[0],))
+                shown.append(face + (line.split(NAME_END)[0],))
                 self.known[face[1]] = face[0]
                 continue
             if line.startswith(LOOK):
@@ -454,7 +529,7 @@ class Player:
     def play(self):
         self.key("alt+s")
         # The prompt, and where the focus went, in either order.
-        wanted = {FIRST} if self.today else {FIRST, "裏向きのカード 1列1段"}
+        wanted = {FIRST} if self.today else {FIRST, FIRST_CELL}
         start = self.speech.mark
         while wanted:
             line = self.speech.wait("the start did not say %r" % wanted, lambda l: l in wanted)
@@ -467,7 +542,7 @@ class Player:
             self.step_round()
             # The player opens: the computer has not played in this game.
             self.aside_key("r", "R before the computer's first turn did not say it has none",
-                           lambda l: l == RETOLD + "まだありません", judged=True)
+                           lambda l: l == RETOLD + NO_TURN, judged=True)
         while not self.game_over():
             self.players_turn()
             if self.game_over():
@@ -530,10 +605,10 @@ def dialogs(speech, window):
     speech.settle()
     focus_dialog(window)
     press(speech, "Tab")
-    expect(speech, "Tab did not reach 保存", lambda l: l.startswith("保存"))
+    expect(speech, "Tab did not reach " + SAVE, lambda l: l.startswith(SAVE))
     press(speech, "space")
     refocus(window)
-    expect(speech, "the saved settings were not said", lambda l: l == "設定を保存しました レベル3 先攻")
+    expect(speech, "the saved settings were not said", lambda l: l == SAVED)
     speech.settle()
     for _ in range(4):
         press(speech, "Tab")
@@ -557,17 +632,17 @@ def abort(speech, window):
     """A game started and aborted by keyboard: the focus on the start button named, then the
     prompt."""
     press(speech, "alt+s")
-    expect(speech, "the start did not go to the first cell", lambda l: l == "裏向きのカード 1列1段")
+    expect(speech, "the start did not go to the first cell", lambda l: l == FIRST_CELL)
     speech.settle()
     press(speech, "alt+s")
-    expect(speech, "the abort question was not read", lambda l: "はい" in l)
+    expect(speech, "the abort question was not read", lambda l: YES in l)
     speech.settle()
     focus_dialog(window)
     press(speech, "space")
     refocus(window)
-    expect(speech, "the focus was not named after the abort", lambda l: l == "ゲーム開始 push button")
+    expect(speech, "the focus was not named after the abort", lambda l: l == START_BUTTON)
     expect(speech, "the prompt was not said after the focus",
-           lambda l: l == "[ゲーム開始]ボタンでスタートします")
+           lambda l: l == WAITING_AFTER_ABORT)
     speech.settle()
 
 
@@ -582,9 +657,8 @@ def play_again(speech, today, window):
         expect(speech, "the table did not come back", lambda l: l == "Pairmind")
         speech.settle()
         return
-    expect(speech, "the focus was not named", lambda l: l == "ゲーム開始 push button")
-    expect(speech, "the prompt was not said after the focus",
-           lambda l: l == "[ゲーム開始]ボタンでスタートします。")
+    expect(speech, "the focus was not named", lambda l: l == START_BUTTON)
+    expect(speech, "the prompt was not said after the focus", lambda l: l == WAITING)
     speech.settle()
 
 
@@ -593,6 +667,9 @@ def main():
     today = args[0] == "--today"
     if today:
         args = args[1:]
+    if args[0] == "--english":
+        args = args[1:]
+        speak_english()
     log, program = args
     speech = Speech(log)
     end = time.monotonic() + 60
@@ -601,7 +678,7 @@ def main():
             fail("Orca did not start")
         time.sleep(0.1)
     global GAME_PID
-    game = subprocess.Popen([program], stderr=subprocess.DEVNULL)
+    game = subprocess.Popen([program], stderr=subprocess.DEVNULL, env=PROGRAM_ENVIRONMENT)
     GAME_PID = game.pid
     try:
         window = None
@@ -616,7 +693,7 @@ def main():
             fail("the table window did not appear")
         # No window manager gives the window the keyboard; the keys need it.
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-        speech.wait("the opening prompt was not read", lambda l: "ゲーム開始" in l, 15)
+        speech.wait("the opening prompt was not read", lambda l: OPENING in l, 15)
         speech.settle()
         if not today:
             dialogs(speech, window)
@@ -635,9 +712,24 @@ def main():
                 fail("the player won none of %d games" % GAMES)
             play_again(speech, today, window)
         print("What Orca spoke:\n  " + "\n  ".join(speech.lines))
+        check_voice(log)
         print("PASS")
     finally:
         game.kill()
+
+
+def check_voice(log):
+    """Every language Orca set speech-dispatcher to is the one asked for."""
+    if VOICE_LANGUAGE is None:
+        return
+    with open(log, errors="replace") as text:
+        languages = [found.group(1) for found in map(SD_LANGUAGE.match, text) if found]
+    if not languages:
+        fail("Orca's log says nothing of its voice's language")
+    wrong = [language for language in languages if not language.startswith(VOICE_LANGUAGE)]
+    if wrong:
+        fail("Orca spoke in %r, not %r" % (sorted(set(wrong)), VOICE_LANGUAGE))
+    print("Orca's voice: %s" % ", ".join(sorted(set(languages))))
 
 
 def _started(log):

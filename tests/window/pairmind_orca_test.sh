@@ -2,12 +2,19 @@
 # A game played by keyboard with Orca reading it: Orca and speech-dispatcher (its dummy module,
 # its sound through libao's null driver) run in the private session, and orca_game_check.py
 # presses keys and reads what Orca's debug output says it spoke.
-# Usage, inside an X server and a private D-Bus session: pairmind_orca_test.sh [--today] <pairmind>
-# (--today: measures a build of the program from before the board kept its focus).
+# Usage, inside an X server and a private D-Bus session:
+#   pairmind_orca_test.sh [--today | --english] <pairmind>
+# (--today: measures a build of the program from before the board kept its focus; --english: the
+# program started on an English desktop, and Orca's voice set to English).
 set -euo pipefail
-today=()
+mode=()
+voice=()
 if [ "${1:-}" = --today ]; then
-  today=(--today)
+  mode=(--today)
+  shift
+elif [ "${1:-}" = --english ]; then
+  mode=(--english)
+  voice=(en)
   shift
 fi
 program=$1
@@ -42,11 +49,11 @@ dbus-update-activation-environment DISPLAY XAUTHORITY XDG_RUNTIME_DIR HOME XDG_C
   XDG_DATA_HOME XDG_CACHE_HOME
 
 log="$work/orca.log"
-/usr/bin/python3 "$here/orca_run.py" "$work/orca" 2>"$log" &
+/usr/bin/python3 "$here/orca_run.py" "$work/orca" "${voice[@]}" 2>"$log" &
 orca_pid=$!
 cd "$work/app"
 
-if ! /usr/bin/python3 "$here/orca_game_check.py" "${today[@]}" "$log" "$work/app/pairmind"; then
+if ! /usr/bin/python3 "$here/orca_game_check.py" "${mode[@]}" "$log" "$work/app/pairmind"; then
   echo "--- what Orca spoke:" >&2
   grep -a "SPEECH OUTPUT" "$log" >&2 || true
   echo "--- the end of Orca's debug output:" >&2
