@@ -323,7 +323,7 @@
     <message>
         <source>言語（次回の起動から）</source>
         <extracomment>The heading of the language choice, which takes effect at the next start.</extracomment>
-        <translation>Language (from the next start)</translation>
+        <translation>Language (at next start)</translation>
     </message>
     <message>
         <source>設定を保存できませんでした</source>

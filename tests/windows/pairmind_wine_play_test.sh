@@ -4,10 +4,24 @@
 # Alt+S, the abort, quit and play-again questions, a whole game with pairs taken and the
 # computer's turn paced at a second a card, the settings dialog's Save and Cancel, the About
 # box, a second copy refused, the close box; then a copy killed, Wine's server restarted, and
-# the next start taking the lock over.
+# the next start taking the lock over. With --english the same on an English Windows (Wine's
+# display language English), where the program speaks English: its questions carry their English
+# titles, from the translation the program holds.
 # Usage, inside an X server:
-#   pairmind_wine_play_test.sh <program folder> <Linux pairmind> <x_table> <x_close_request> <card sheet>
+#   pairmind_wine_play_test.sh [--english] <program folder> <Linux pairmind> <x_table> \
+#     <x_close_request> <card sheet>
 set -euo pipefail
+english=false
+if [ "${1:-}" = --english ]; then
+  english=true
+  shift
+fi
+# The questions' titles, as the program's language names them.
+if $english; then
+  abort_title="Stop Game" quit_title=Quit end_title="Game Over"
+else
+  abort_title=中止確認 quit_title=終了確認 end_title=終了
+fi
 folder=$1
 linux_program=$2
 x_table=$3
@@ -43,7 +57,7 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/tmp TMPDIR=$work/tmp
 . "$(dirname "$0")/wine_session.sh"
 # shellcheck source=../support/memory_player.sh
 . "$(dirname "$0")/../support/memory_player.sh"
-wine_prefix "$work/prefix"
+if $english; then wine_prefix "$work/prefix" en_US; else wine_prefix "$work/prefix"; fi
 start_table_reader "$x_table" "$sheet"
 
 start_exe() {
@@ -67,6 +81,7 @@ cell_x() { echo "${cell_middle_x[$1]}"; }
 cell_y() { echo "${cell_middle_y[$1]}"; }
 
 # --- The Linux program's table at start-up, the picture the Windows one must match ----------
+# In the locale of Wine's display language, and so in the language of the Windows program.
 (cd "$work/linux" && exec ./pairmind) 2>"$work/linux.err" &
 linux=$!
 pids+=("$linux")
@@ -93,6 +108,7 @@ crlf=$(grep -c $'\r$' "$work/app/pmd.ini" || true)
 if [ "$lines" = 0 ] || [ "$lines" != "$crlf" ]; then fail "pmd.ini's lines do not all end in CR LF"; fi
 tr -d '\r' <"$work/app/pmd.ini" | grep -qx LEVEL=3 || fail "pmd.ini lacks LEVEL=3"
 tr -d '\r' <"$work/app/pmd.ini" | grep -qx KOUSYU=0 || fail "pmd.ini lacks KOUSYU=0"
+grep -q LANGUAGE "$work/app/pmd.ini" && fail "the first run wrote a language: $(cat "$work/app/pmd.ini")"
 all_backs() {
   read_table "$window"
   [ "$(count_cells '^\.$')" = 52 ]
@@ -131,10 +147,10 @@ buttons_are() {
 click_at 404 16
 wait_for 5 buttons_are 101 || fail "the start button did not start a game (buttons $BUTTONS)"
 keys_to "$window" alt+s
-answer 中止確認 alt+n
+answer "$abort_title" alt+n
 buttons_are 101 || fail "No to the abort question ended the game"
 keys_to "$window" alt+s
-answer 中止確認 Return
+answer "$abort_title" Return
 wait_for 5 buttons_are 111 || fail "Yes to the abort question did not end the game"
 keys_to "$window" alt+s
 wait_for 5 buttons_are 101 || fail "Alt+S did not start a game"
@@ -159,7 +175,7 @@ high=$(tail -1 <<<"$gaps")
   fail "the computer's gaps between its two cards run from $low to $high ms, not a second"
 echo "a whole game in $((SECONDS - game_start)) s: the player took $player_pairs pairs; the" \
   "computer's ${#computer_gaps[@]} tries took $low to $high ms from first card to second"
-answer 終了 Return
+answer "$end_title" Return
 wait_for 5 all_backs || fail "Yes to playing again did not deal afresh"
 wait_for 5 buttons_are 111 || fail "after Yes to playing again the buttons read $BUTTONS"
 echo "the play-again question's Yes dealt afresh"
@@ -207,7 +223,7 @@ echo "About box: 345x165, closed by its button"
 
 # --- The quit question's No; a second copy refused ------------------------------------------
 keys_to "$window" alt+q
-answer 終了確認 alt+n
+answer "$quit_title" alt+n
 kill -0 "$program" 2>/dev/null || fail "No to the quit question ended the program"
 first=$program
 start_exe
