@@ -29,6 +29,10 @@ if [ "$(id -u)" = 0 ]; then
     bash "$work/windows/$(basename "$0")" "$work/installer.exe" "$work/x_close_request" || status=$?
   exit $status
 fi
+# An ordinary user's run starts its X server here, as root's run does above.
+if [ -z "${DISPLAY:-}" ]; then
+  exec "$here/../support/with_xvfb.sh" -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
 
 work=$(mktemp -d)
 cleanup() {
