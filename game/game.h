@@ -41,11 +41,15 @@ class Game : public SettingsRules {
   // side asks too.
   bool Game_Running();
 
+  // How the news is spoken: read from the settings file at start-up, changed by Save.
+  SpeechForm Speech_Form() const { return speech_; }
+
   // The settings dialog's clicks, handed over by the dialog.
   OptionValues Option_Load() override;
   void Opt_Commlevel_Click(std::int16_t Index) override;
   void Opt_Sente_Click(std::int16_t Index) override;
   bool Cmd_Save_Click(const std::string& Player_Name) override;
+  bool Cmd_Save_Speech(SpeechForm Form) override;
   void Cmd_Save_Language(const std::string& Setting) override;
   void Cmd_Cancel_Click() override;
 
@@ -90,6 +94,9 @@ class Game : public SettingsRules {
   // Which game the table holds: raised by every fresh deal (an abort, a game's end), so that a
   // step can tell its own game from the next one, whose start button shows the same caption.
   std::uint32_t game_number_ = 0;
+
+  SpeechForm speech_ = SpeechForm::Brief;
+  bool speech_stored_ = false;  // the settings file holds a speech setting, valid or not
 
   Module1& t_;
   TableView& view_;

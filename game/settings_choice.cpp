@@ -11,7 +11,7 @@
 
 OptionValues Game::Option_Load() {
   at_option_load_ = OptionSnapshot{t_.Com_Level, t_.Kousyu, t_.Com_Turn};
-  return {view_.Get_Caption(Element::Lbl_PlayerName), t_.Com_Level, t_.Kousyu};
+  return {view_.Get_Caption(Element::Lbl_PlayerName), t_.Com_Level, t_.Kousyu, speech_};
 }
 
 void Game::Opt_Commlevel_Click(std::int16_t Index) { t_.Com_Level = Index; }
@@ -32,6 +32,13 @@ bool Game::Cmd_Save_Click(const std::string& Player_Name) {
   const bool side_kept = Store_Ini(t_.Ini_File, Side_Section, Side_Key, std::to_string(t_.Kousyu));
   at_option_load_.reset();
   return level_kept && side_kept;
+}
+
+bool Game::Cmd_Save_Speech(SpeechForm Form) {
+  speech_ = Form;
+  if (!speech_stored_ && Form == SpeechForm::Brief) return true;
+  speech_stored_ = Store_Ini(t_.Ini_File, Speech_Section, Speech_Key, Speech_Form_Text(Form));
+  return speech_stored_;
 }
 
 void Game::Cmd_Save_Language(const std::string& Setting) {

@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "game/speech_form.h"
+
 // The values the settings dialog shows when it opens.
 struct OptionValues {
   std::string Player_Name;  // the caption of the table window's player name
   std::int16_t Com_Level = 0;
   std::int16_t Kousyu = 0;
+  SpeechForm Speech = SpeechForm::Brief;  // how the news is spoken now
 };
 
 // The dialog's only door into the rules: it changes the game values, the two name captions and
@@ -26,6 +29,10 @@ class SettingsRules {
   // Save with Player_Name as the name box holds it: both names shown, level and side stored.
   // Returns whether the settings file now holds both; the names are shown either way.
   virtual bool Cmd_Save_Click(const std::string& Player_Name) = 0;
+  // After Save: the news is spoken in Form from now on, and the next start too. Returns whether
+  // the settings file holds it (it is written once it differs from the first run's brief form,
+  // so a player who never chooses keeps the file as the first run made it).
+  virtual bool Cmd_Save_Speech(SpeechForm Form) = 0;
   // After Save, when the language chosen must be stored: Setting is its text ("ja", "en"),
   // written to the settings file in a section of its own.
   virtual void Cmd_Save_Language(const std::string& Setting) = 0;

@@ -52,6 +52,11 @@ void Game::Start_Up() {
   view_.Set_Caption(Element::Lbl_ComName, Com_Name_Text(level));
   t_.Com_Level = Read_Number(level, 1, 5, First_Run_Level);
 
+  // Beside the two settings of the table, read after them.
+  const std::string speech = Get_Ini(t_.Ini_File, Speech_Section, Speech_Key);
+  speech_ = Speech_Form_Named(speech);
+  speech_stored_ = !speech.empty();
+
   for (int l = 1; l <= 5; ++l) t_.Memory_Rate(l) = Memory_Rates[l - 1];
   view_.Set_Caption(Element::Lbl_Msg, Prompt_Waiting);
 }

@@ -21,6 +21,7 @@
 #endif
 
 #include "settings/own_folders.h"
+#include "settings/owner_bits.h"
 #include "settings/utf8_path.h"
 
 namespace {
@@ -47,7 +48,8 @@ bool InstanceLock::Held_Elsewhere() {
   // A player without a home runs without a lock.
   if (folder_.isEmpty()) return false;
   // A folder that cannot be made shows when the file cannot be opened. One made here is the
-  // owner's to write whatever the umask, or no start could ever make the lock in it.
+  // owner's to write whatever the umask from the moment it exists, or a start could find it
+  // unable to hold the lock (for good, or while another start makes it).
   Make_Own_Folders(Utf8_Path(folder_.toStdString()));
   for (int attempt = 0; attempt < Max_Tries; ++attempt) {
     switch (Try_Once()) {
@@ -144,9 +146,13 @@ bool Same_File(const struct stat& a, const struct stat& b) {
 // of another user) is no lock: Clear_Place removes it.
 InstanceLock::Outcome InstanceLock::Try_Once() {
   const QByteArray path = QFile::encodeName(file_);
-  // O_NONBLOCK: a pipe put at the place would otherwise wait for a writer.
-  const int fd =
-      open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  int fd = -1;
+  {
+    // Made under a umask like 0277, the file would keep the next start from opening it.
+    const OwnerBitsKept owner_bits;
+    // O_NONBLOCK: a pipe put at the place would otherwise wait for a writer.
+    fd = open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  }
   if (fd < 0) {
     struct stat there {};
     // Nothing there that could not be made: the folder cannot hold the lock.
@@ -158,9 +164,6 @@ InstanceLock::Outcome InstanceLock::Try_Once() {
     close(fd);
     return Clear_Place();
   }
-  // Made under a umask like 0277, the file would keep the next start from opening it.
-  constexpr mode_t own = S_IRUSR | S_IWUSR;
-  if ((opened.st_mode & own) != own) fchmod(fd, (opened.st_mode & 07777) | own);
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     close(fd);
@@ -176,10 +179,11 @@ InstanceLock::Outcome InstanceLock::Try_Once() {
   return Outcome::Taken;
 }
 
-// A plain file of the player's that could not be opened (a copy killed under a umask that left
-// it without the owner's read or write bit) gets them back; anything else is removed. Other
-// starts do the same at the same moment, so the look and the removal are made under a lock on
-// the folder: a start never removes a file of the player's that another start has just made.
+// A plain file of the player's that could not be opened (left without the owner's read or write
+// bit by an older copy killed under a umask like 0277, or by a chmod) gets them back; anything
+// else is removed. Other starts do the same at the same moment, so the look and the removal are
+// made under a lock on the folder: a start never removes a file of the player's that another
+// start has just made.
 InstanceLock::Outcome InstanceLock::Clear_Place() {
   const QByteArray path = QFile::encodeName(file_);
   const int guard =

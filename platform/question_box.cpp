@@ -21,7 +21,13 @@ QuestionBox::QuestionBox(const QString& prompt, const QString& title, Buttons bu
     setDefaultButton(QMessageBox::Ok);
   }
   for (QAbstractButton* button : this->buttons()) button->setIcon(QIcon());
+  Keep_Text_Out_Of_Focus();
 }
+
+// Qt's desktop styles make the text selectable by the mouse, which gives it the focus on a
+// click; a press made on the table just as the box opens under the pointer would then take the
+// focus off Yes, and Tab, meant to reach No, would go back to Yes.
+void QuestionBox::Keep_Text_Out_Of_Focus() { setTextInteractionFlags(Qt::NoTextInteraction); }
 
 Answer QuestionBox::Answer_Given() const {
   if (buttons_ == Buttons::Ok) return Answer::Ok;
@@ -46,6 +52,12 @@ void QuestionBox::closeEvent(QCloseEvent* event) {
     return;
   }
   QMessageBox::closeEvent(event);
+}
+
+// A change of style gives the text the style's interaction again.
+void QuestionBox::changeEvent(QEvent* event) {
+  QMessageBox::changeEvent(event);
+  if (event->type() == QEvent::StyleChange) Keep_Text_Out_Of_Focus();
 }
 
 Answer Ask_Question(const QString& prompt, const QString& title, Buttons buttons, QWidget* owner) {

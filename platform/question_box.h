@@ -14,6 +14,8 @@ class QWidget;
 // with Yes the default button, or a single OK; the buttons are plain, without the style's
 // glyphs. As on Windows, a yes/no question has no way out but its two buttons: Esc and a
 // close request do nothing there. The message with OK alone closes on either, as OK does.
+// Only the buttons take the keyboard focus, as there: a click on the text leaves it on the
+// button that had it, so Tab from Yes always reaches No.
 class QuestionBox : public QMessageBox {
  public:
   QuestionBox(const QString& prompt, const QString& title, Buttons buttons, QWidget* owner);
@@ -26,8 +28,11 @@ class QuestionBox : public QMessageBox {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void Keep_Text_Out_Of_Focus();
+
   Buttons buttons_;
 };
 

@@ -18,6 +18,8 @@
 #include <string>
 #include <utility>
 
+#include "settings/owner_bits.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -113,22 +115,16 @@ void NewFile::Close() {
 std::optional<NewFile> NewFile::Create_Beside(const fs::path& target) {
   for (int i = 0; i < Max_Name_Tries; ++i) {
     const fs::path path = Random_Name_Beside(target);
-    // O_EXCL fails on any name already there and, with O_CREAT, never follows a link there.
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) {
-      if (errno != EEXIST) return std::nullopt;
-      continue;
+    int fd = -1;
+    int error = 0;
+    {
+      const OwnerBitsKept owner_bits;
+      // O_EXCL fails on any name already there and, with O_CREAT, never follows a link there.
+      fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      error = errno;
     }
-    NewFile made(path, fd);
-    // The owner can read and write it whatever the umask (0277 leaves a file that its own next
-    // write cannot open); the rest of the umask's mode stays.
-    struct stat info {};
-    if (fstat(fd, &info) != 0) return std::nullopt;
-    const mode_t own = S_IRUSR | S_IWUSR;
-    if ((info.st_mode & own) != own && fchmod(fd, (info.st_mode & 07777) | own) != 0) {
-      return std::nullopt;
-    }
-    return made;
+    if (fd >= 0) return NewFile(path, fd);
+    if (error != EEXIST) return std::nullopt;
   }
   return std::nullopt;
 }

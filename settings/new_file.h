@@ -12,8 +12,8 @@ class NewFile {
  public:
   // Creates an empty file "<name>.<random>.tmp" in the folder of target: exclusively (nothing
   // already there is opened, a symbolic link included), with the mode any new file of the
-  // player's gets, and the owner's read and write bits whatever the umask. Nothing when the
-  // folder cannot hold it.
+  // player's gets, and the owner's read and write bits whatever the umask from the moment it
+  // exists (settings/owner_bits.h). Nothing when the folder cannot hold it.
   static std::optional<NewFile> Create_Beside(const std::filesystem::path& target);
 
   // Where the "<random>" part of the names comes from: random letters, or, for the tests, a

@@ -13,18 +13,41 @@
         <extracomment>The board&apos;s accessible description: its columns and rows.</extracomment>
         <translation>13 columns, 4 rows</translation>
     </message>
+    <message>
+        <source>ペア %1</source>
+        <extracomment>Said after each pair: whose score and the score, then the pairs left (%1: &quot;あなたの得点 5点 残り 20組&quot;); in the brief form the standing alone (%1: &quot;3対2&quot;).</extracomment>
+        <translation>Pair. %1</translation>
+    </message>
     <message numerus="yes">
-        <source>ペア %1 残り %n組</source>
-        <extracomment>Said after each pair: whose score it is and the score (%1, &quot;あなたの得点 5点&quot;), and the pairs left on the board (%n).</extracomment>
+        <source> 残り %n組</source>
+        <extracomment>The pairs left on the board (%n), after a score or both scores.</extracomment>
         <translation>
-            <numerusform>Pair. %1. %n pair left.</numerusform>
-            <numerusform>Pair. %1. %n pairs left.</numerusform>
+            <numerusform>. %n pair left.</numerusform>
+            <numerusform>. %n pairs left.</numerusform>
         </translation>
     </message>
     <message>
-        <source>結果 %1 %2 %3</source>
-        <extracomment>Said after the last pair: both scores (%1, %2) and the result (%3, &quot;あなたの勝ちです。&quot;).</extracomment>
-        <translation>Result. %1. %2. %3</translation>
+        <source>%1 %2</source>
+        <extracomment>Both sides&apos; scores (%1 the player&apos;s, %2 the computer&apos;s: &quot;あなたの得点 5点&quot;).</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>結果 %1 %2</source>
+        <extracomment>Said after the last pair: both scores (%1) and the result (%2, &quot;あなたの勝ちです。&quot;).</extracomment>
+        <translation>Result. %1. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>ペア%n組 %1</source>
+        <extracomment>The brief form&apos;s pairs of one turn of the computer&apos;s (%n, two or more), then the standing (%1, &quot;3対2&quot;).</extracomment>
+        <translation>
+            <numerusform>%n pair. %1</numerusform>
+            <numerusform>%n pairs. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1対%2</source>
+        <extracomment>The brief standing: the player&apos;s score (%1), then the computer&apos;s (%2).</extracomment>
+        <translation>%1 to %2</translation>
     </message>
 </context>
 <context>
@@ -193,6 +216,24 @@
     </message>
 </context>
 <context>
+    <name>PlaceEntry</name>
+    <message>
+        <source>移動</source>
+        <extracomment>Said as G begins a place, before its column and row are typed.</extracomment>
+        <translation>Go to</translation>
+    </message>
+    <message>
+        <source>%1列</source>
+        <extracomment>A place&apos;s column (%1) once it is typed, before its row.</extracomment>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>取り消し</source>
+        <extracomment>Said when a place being typed after G is given up.</extracomment>
+        <translation>cancelled</translation>
+    </message>
+</context>
+<context>
     <name>TableSpeech</name>
     <message>
         <source>あなたの</source>
@@ -213,6 +254,11 @@
         <source> スペースかEnterでも</source>
         <extracomment>Said after the prompt to look (&quot;Got them? Click the board.&quot;), with its leading space.</extracomment>
         <translation> Or press Space or Enter.</translation>
+    </message>
+    <message>
+        <source>覚えたらスペース</source>
+        <extracomment>The brief form&apos;s prompt to look, after the first of a game: &quot;remembered? Space&quot;.</extracomment>
+        <translation>Got them? Space.</translation>
     </message>
 </context>
 <context>
@@ -321,9 +367,23 @@
         <translation>Settings saved. Level </translation>
     </message>
     <message>
+        <source>読み上げ</source>
+        <extracomment>The heading of the choice of how a screen reader is told the game: in full, or briefly.</extracomment>
+        <translation>Speech</translation>
+    </message>
+    <message>
+        <source>詳しく</source>
+        <extracomment>The full form of the screen reader&apos;s news, then the brief form (the first run&apos;s).</extracomment>
+        <translation>In full</translation>
+    </message>
+    <message>
+        <source>簡潔</source>
+        <translation>Brief</translation>
+    </message>
+    <message>
         <source>言語（次回の起動から）</source>
         <extracomment>The heading of the language choice, which takes effect at the next start.</extracomment>
-        <translation>Language (at next start)</translation>
+        <translation>Language (from next start)</translation>
     </message>
     <message>
         <source>設定を保存できませんでした</source>

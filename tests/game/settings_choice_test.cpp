@@ -164,6 +164,87 @@ TEST_F(SettingsChoice, TheNextGameNamesTheSavedLevel) {
   EXPECT_EQ(run[5], "Lbl_Msg = COM-LV4の番です");
 }
 
+// How the news is spoken: read from its own section at start-up, the brief form for anything
+// but "full", and the dialog opens on it.
+struct SpeechReadCase {
+  const char* name;
+  const char* section;  // the settings file's speech section, "" for none
+  SpeechForm form;
+};
+
+void PrintTo(const SpeechReadCase& c, std::ostream* out) { *out << c.name; }
+
+class SpeechRead : public SettingsChoice, public testing::WithParamInterface<SpeechReadCase> {};
+
+TEST_P(SpeechRead, StartUpTakesTheFormFromItsSection) {
+  const std::string first_run = "[COMLEVEL]\r\nLEVEL=4\r\n[KOUSYU]\r\nKOUSYU=1\r\n";
+  const std::string file = first_run + GetParam().section;
+  Write_Bytes(folder.File("pmd.ini"), file);
+  Start_Up();
+  EXPECT_EQ(game.Speech_Form(), GetParam().form);
+  EXPECT_EQ(game.Option_Load().Speech, GetParam().form);
+  // The design's two settings are read as ever, and nothing is written.
+  EXPECT_EQ(t.Com_Level, 4);
+  EXPECT_EQ(t.Kousyu, 1);
+  EXPECT_EQ(Read_Bytes(folder.File("pmd.ini")), file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, SpeechRead,
+    testing::Values(SpeechReadCase{"none", "", SpeechForm::Brief},
+                    SpeechReadCase{"full", "[SPEECH]\r\nSPEECH=full\r\n", SpeechForm::Full},
+                    SpeechReadCase{"brief", "[SPEECH]\r\nSPEECH=brief\r\n", SpeechForm::Brief},
+                    SpeechReadCase{"empty", "[SPEECH]\r\nSPEECH=\r\n", SpeechForm::Brief},
+                    SpeechReadCase{"other_case", "[SPEECH]\r\nSPEECH=FULL1\r\n", SpeechForm::Brief},
+                    SpeechReadCase{"number", "[SPEECH]\r\nSPEECH=1\r\n", SpeechForm::Brief},
+                    SpeechReadCase{"other_section", "[FULL]\r\nSPEECH=full\r\n",
+                                   SpeechForm::Brief}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// Save writes the form once it differs from the first run's, or once the file holds one, so that
+// a player who never chooses keeps the file as the first run made it.
+struct SpeechSaveCase {
+  const char* name;
+  const char* section;  // before
+  SpeechForm chosen;
+  const char* after;  // the file's speech section after Save, "" for none
+};
+
+void PrintTo(const SpeechSaveCase& c, std::ostream* out) { *out << c.name; }
+
+class SpeechSave : public SettingsChoice, public testing::WithParamInterface<SpeechSaveCase> {};
+
+TEST_P(SpeechSave, WritesTheFormInItsOwnSection) {
+  const SpeechSaveCase& c = GetParam();
+  const std::string first_run = "[COMLEVEL]\r\nLEVEL=3\r\n[KOUSYU]\r\nKOUSYU=0\r\n";
+  Write_Bytes(folder.File("pmd.ini"), first_run + c.section);
+  Open_And_Click({});
+  EXPECT_TRUE(game.Cmd_Save_Click("YOU"));
+  EXPECT_TRUE(game.Cmd_Save_Speech(c.chosen));
+  EXPECT_EQ(game.Speech_Form(), c.chosen);
+  EXPECT_EQ(Read_Bytes(folder.File("pmd.ini")), first_run + c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, SpeechSave,
+    testing::Values(SpeechSaveCase{"brief_on_a_first_run_file", "", SpeechForm::Brief, ""},
+                    SpeechSaveCase{"full_on_a_first_run_file", "", SpeechForm::Full,
+                                   "[SPEECH]\r\nSPEECH=full\r\n"},
+                    SpeechSaveCase{"brief_after_full", "[SPEECH]\r\nSPEECH=full\r\n",
+                                   SpeechForm::Brief, "[SPEECH]\r\nSPEECH=brief\r\n"},
+                    SpeechSaveCase{"brief_over_a_bad_value", "[SPEECH]\r\nSPEECH=x\r\n",
+                                   SpeechForm::Brief, "[SPEECH]\r\nSPEECH=brief\r\n"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(SettingsChoice, AFailedSpeechSaveIsToldAsFailedAndHoldsForThisRun) {
+  Open_And_Click({});
+  const std::filesystem::path file = Utf8_Path(t.Ini_File);
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  EXPECT_FALSE(game.Cmd_Save_Speech(SpeechForm::Full));
+  EXPECT_EQ(game.Speech_Form(), SpeechForm::Full);
+}
+
 struct QuitCase {
   Answer answer;
   bool ends;

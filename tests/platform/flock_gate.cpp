@@ -2,13 +2,16 @@
 // up its lock until the test lets it go on: a start preempted between any two of its steps.
 //
 // PAIRMIND_GATE lists the stops, comma-separated, each "call:n" (by default "flock:1"): the n-th
-// call of flock() on any file, or of open() or unlink() on the lock's file. At a stop the gate
-// says the call's name on its output and waits for one byte on its input, then makes the call.
+// call of flock() on any file, of open() or unlink() on the lock's file, or of mkdir() on the
+// lock's folder. At a stop the gate says the call's name on its output and waits for one byte on
+// its input, then makes the call; a stop at mkdir() comes just after the call instead, with the
+// folder made and nothing done with it yet.
 // The word "blocked" in the list makes it say "blocked" before a flock() that has to wait for
 // another holder, so that a test knows the start has got as far as it can.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -19,8 +22,8 @@
 
 namespace {
 
-enum Call { Flock, Open, Unlink, Calls };
-constexpr const char* Call_Names[Calls] = {"flock", "open", "unlink"};
+enum Call { Flock, Open, Unlink, Mkdir, Calls };
+constexpr const char* Call_Names[Calls] = {"flock", "open", "unlink", "mkdir"};
 
 struct Stops {
   // The numbers of the calls that stop, per call; 0 ends the list.
@@ -75,10 +78,17 @@ void Pass(Call call) {
   }
 }
 
-bool Is_Lock_File(const char* path) {
-  static constexpr char name[] = "/pairmind.lock";
+template <std::size_t Size>
+bool Ends_With(const char* path, const char (&name)[Size]) {
   const std::size_t length = std::strlen(path);
-  return length >= sizeof name - 1 && std::strcmp(path + length - (sizeof name - 1), name) == 0;
+  return length >= Size - 1 && std::strcmp(path + length - (Size - 1), name) == 0;
+}
+
+bool Is_Lock_File(const char* path) { return Ends_With(path, "/pairmind.lock"); }
+
+// The folder the tests give the lock, "<home>/.config/pairmind".
+bool Is_Lock_Folder(const char* path) {
+  return Ends_With(path, "/pairmind") || Ends_With(path, "/pairmind/");
 }
 
 template <typename Function>
@@ -116,4 +126,14 @@ extern "C" int unlink(const char* path) {
   static const auto real = Real<int (*)(const char*)>("unlink");
   if (Is_Lock_File(path)) Pass(Unlink);
   return real(path);
+}
+
+extern "C" int mkdir(const char* path, mode_t mode) {
+  static const auto real = Real<int (*)(const char*, mode_t)>("mkdir");
+  const int made = real(path, mode);
+  // The error is kept across the stop: the start goes on as if it had not been stopped.
+  const int error = errno;
+  if (Is_Lock_Folder(path)) Pass(Mkdir);
+  errno = error;
+  return made;
 }

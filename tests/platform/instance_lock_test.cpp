@@ -255,8 +255,10 @@ void PrintTo(const RaceCase& c, std::ostream* out) { *out << c.name; }
 class InstanceLockStoppedTest : public InstanceLockTest {
  protected:
   // Starts the probe, holding, stopped at its first flock(), or at the stops named (see
-  // flock_gate.cpp), until a line is written to it.
-  void Start_Stopped_Probe(QProcess& probe, const char* stops = nullptr) {
+  // flock_gate.cpp), until a line is written to it. The probe asks in place, or in the test's
+  // folder when place is empty.
+  void Start_Stopped_Probe(QProcess& probe, const char* stops = nullptr,
+                           const QString& place = QString()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FLOCK_GATE));
     if (stops != nullptr) environment.insert(QStringLiteral("PAIRMIND_GATE"), stops);
@@ -265,7 +267,8 @@ class InstanceLockStoppedTest : public InstanceLockTest {
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
                        sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
     probe.setProcessEnvironment(environment);
-    probe.start(QStringLiteral(INSTANCE_PROBE), {folder.path(), QStringLiteral("hold")});
+    probe.start(QStringLiteral(INSTANCE_PROBE),
+                {place.isEmpty() ? folder.path() : place, QStringLiteral("hold")});
     ASSERT_TRUE(probe.waitForStarted());
   }
 };
@@ -502,7 +505,9 @@ TEST_P(InstanceLockUmaskTest, FolderAndFileMadeAreThePlayersToWrite) {
     const bool held = lock.Held_Elsewhere();
     // The probe's start, with the same umask, is refused.
     const std::string other = Probe_Once(place);
-    umask(saved);
+    const mode_t left = umask(saved);
+    // The umask is narrowed only while the folder and the file are made.
+    EXPECT_EQ(left, c.umask);
     EXPECT_FALSE(held);
     EXPECT_EQ(Mode_Of(QDir(home).filePath(QStringLiteral(".config"))), c.folder_mode);
     EXPECT_EQ(Mode_Of(place), c.folder_mode);
@@ -523,6 +528,38 @@ INSTANTIATE_TEST_SUITE_P(Umasks, InstanceLockUmaskTest,
                                          UmaskCase{"Umask077", 077, 0700, 0600},
                                          UmaskCase{"Umask0277", 0277, 0700, 0600}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Two first starts at once under umask 0277, the early one stopped just after it made the lock's
+// folder: the late one finds that folder already the player's to write, and so the two share one
+// lock. A folder that got its owner's bits only after it was made would be unwritable here, and
+// the late start would run without a lock beside the early one.
+TEST_F(InstanceLockStoppedTest, StartWhileAnotherMakesTheFolderUnderUmask0277NeverRunsAlone) {
+  const QString home = folder.filePath(QStringLiteral("home"));
+  ASSERT_TRUE(QDir().mkpath(QDir(home).filePath(QStringLiteral(".config"))));
+  const QString place = Lock_Folder_In(home);
+  // The probes take the umask as they start; the test itself goes on under its own.
+  const mode_t saved = umask(0277);
+  QProcess early;
+  Start_Stopped_Probe(early, "mkdir:1", place);
+  const std::string early_said = Answer_Of(early);
+  auto late = Start_Probe(true, place);
+  umask(saved);
+  ASSERT_EQ(early_said, "mkdir");
+  const std::string late_answer = Answer_Of(*late);
+  // While the early start is still stopped, a copy that runs holds the lock.
+  const std::string meanwhile = late_answer == "first" ? Probe_Once(place) : "previous";
+  early.write("\n");
+  const std::string early_answer = Answer_Of(early);
+  EXPECT_EQ((std::multiset<std::string>{early_answer, late_answer}),
+            (std::multiset<std::string>{"first", "previous"}))
+      << "early: " << early_answer << ", late: " << late_answer;
+  EXPECT_EQ(meanwhile, "previous") << "the late start runs without a lock";
+  EXPECT_EQ(Probe_Once(place), "previous") << "the copy that runs holds no lock";
+  for (QProcess* probe : {&early, late.get()}) {
+    probe->closeWriteChannel();
+    EXPECT_TRUE(probe->waitForFinished());
+  }
+}
 
 // A file at the lock's place that is not a plain file of the player's is no lock: another user
 // could have put it there, or a link to one of the player's files.

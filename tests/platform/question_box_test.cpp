@@ -3,12 +3,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "platform/qt_platform.h"
 #include "platform/qt_translation.h"
@@ -114,6 +117,68 @@ INSTANTIATE_TEST_SUITE_P(
                     WayOut{"ok_esc", Buttons::Ok, Press_Esc, true, Answer::Ok},
                     WayOut{"ok_close", Buttons::Ok, Request_Close, true, Answer::Ok}),
     [](const testing::TestParamInfo<WayOut>& param) { return std::string(param.param.name); });
+
+struct KeyWay {
+  const char* name;
+  const char* click;  // "text", "ground" or "" for no click before the keys
+  bool restyle;       // the box is given a style of its own first, as a change of theme does
+  std::vector<Qt::Key> keys;
+  Answer answer;
+};
+
+void PrintTo(const KeyWay& w, std::ostream* out) { *out << w.name; }
+
+class QuestionBoxKeys : public testing::TestWithParam<KeyWay> {};
+
+// Tab moves between the two buttons alone, from Yes, as on Windows: a click on the question's
+// text or on the box around it (a press made on the table just as the box opened under the
+// pointer lands there) leaves the focus where it was, so Tab then Return still answers No.
+// Mouse and keys come as the window system's, so focus policies and the focus window apply.
+TEST_P(QuestionBoxKeys, TabGoesFromYesToNoWhateverWasClickedBesideTheButtons) {
+  const KeyWay& w = GetParam();
+  Seen seen;
+  bool clicked = std::string(w.click).empty();
+  const std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("Fusion")));
+  const Answer a =
+      Ask_And("ゲームを中止しますか？", "中止確認", Buttons::YesNo, seen, [&](QMessageBox& box) {
+        if (!QTest::qWaitForWindowActive(&box)) return;
+        if (w.restyle) box.setStyle(style.get());
+        QWindow* window = box.windowHandle();
+        if (std::string(w.click) == "text") {
+          for (QLabel* label : box.findChildren<QLabel*>()) {
+            if (label->text() != box.text()) continue;
+            QTest::mouseClick(window, Qt::LeftButton, {},
+                              label->mapTo(&box, label->rect().center()));
+            clicked = true;
+          }
+        } else if (std::string(w.click) == "ground") {
+          QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(3, 3));
+          clicked = true;
+        }
+        for (const Qt::Key key : w.keys) QTest::keyClick(window, key);
+        // Keys that answered nothing: No ends the test's box.
+        if (box.isVisible()) box.button(QMessageBox::No)->click();
+      });
+  ASSERT_TRUE(seen.found) << "no modal box was open";
+  ASSERT_TRUE(clicked) << "the question's text was not found";
+  EXPECT_EQ(a, w.answer) << "answered " << (a == Answer::Yes ? "Yes" : "No");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, QuestionBoxKeys,
+    testing::Values(
+        KeyWay{"tab_return", "", false, {Qt::Key_Tab, Qt::Key_Return}, Answer::No},
+        KeyWay{"text_tab_return", "text", false, {Qt::Key_Tab, Qt::Key_Return}, Answer::No},
+        KeyWay{"text_tab_tab_return",
+               "text",
+               false,
+               {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return},
+               Answer::Yes},
+        KeyWay{"text_return", "text", false, {Qt::Key_Return}, Answer::Yes},
+        KeyWay{"ground_tab_return", "ground", false, {Qt::Key_Tab, Qt::Key_Return}, Answer::No},
+        KeyWay{
+            "restyled_text_tab_return", "text", true, {Qt::Key_Tab, Qt::Key_Return}, Answer::No}),
+    [](const testing::TestParamInfo<KeyWay>& param) { return std::string(param.param.name); });
 
 // A desktop style that puts its glyphs on the buttons of dialogs, as many desktops' themes do.
 class GlyphButtonsStyle : public QProxyStyle {

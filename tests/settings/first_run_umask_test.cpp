@@ -55,8 +55,10 @@ TEST_P(FirstRunUmask, FileAndFoldersAreThePlayersToWrite) {
   const mode_t first_mode = Mode_Of(expected);
   // A Save of the same start, under the same umask.
   Put_Ini(path, "COMLEVEL", "LEVEL", "5");
-  umask(saved);
+  const mode_t left = umask(saved);
 
+  // The umask is narrowed only while a file or folder is made.
+  EXPECT_EQ(left, c.umask);
   EXPECT_EQ(path, Utf8_Text(expected));
   EXPECT_EQ(first_text, First_Run_Text);
   EXPECT_EQ(first_mode, c.file_mode);

@@ -210,7 +210,9 @@ TEST_P(NewFileMode, IsWhatTheUmaskLeaves) {
   struct stat made {};
   const int made_found = stat(file.c_str(), &made);
   const bool saved_after = Store_Ini(Utf8_Text(file), "KOUSYU", "KOUSYU", "1");
-  umask(saved);
+  const mode_t left = umask(saved);
+  // The umask is narrowed only while the file is made.
+  EXPECT_EQ(left, GetParam().umask);
   ASSERT_EQ(made_found, 0);
   EXPECT_EQ(made.st_mode & 07777, GetParam().mode);
   EXPECT_TRUE(saved_after);

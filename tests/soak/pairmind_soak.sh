@@ -42,10 +42,14 @@ somewhere_in() {
   PX=$((PX + RANDOM % PW)) PY=$((PY + RANDOM % PH))
 }
 
-if [ $# -ne 6 ] || { [ "$1" != fast ] && [ "$1" != real ]; }; then
-  echo "usage: $0 fast|real <program> <x_ping> <x_close_request> <x_table> <card sheet>" >&2
-  exit 2
-fi
+here=$(dirname "$(realpath "$0")")
+# shellcheck source=../support/check_steps.sh
+source "$here/../support/check_steps.sh"
+# shellcheck source=../support/check_work.sh
+source "$here/../support/check_work.sh"
+usage="fast|real <program> <x_ping> <x_close_request> <x_table> <card sheet>"
+check_arguments 6 6 "$usage" "$@"
+[ "$1" = fast ] || [ "$1" = real ] || wrong_usage "$usage"
 pace=$1
 if [ "$pace" = fast ]; then
   soak_seconds=${SOAK_SECONDS:-120}
@@ -65,7 +69,7 @@ if [ -z "${PAIRMIND_SOAK_STARTED_MS:-}" ]; then
   # timeout signals its whole process group: this script, the X server and the program.
   # The X server picks its own free display, so soaks started side by side never race for one.
   exec timeout -k 15 $((soak_seconds + 90)) \
-    "$(dirname "$(realpath "$0")")/../support/with_xvfb.sh" -s "-screen 0 1024x768x24" "$0" "$@"
+    "$here/../support/with_xvfb.sh" -s "-screen 0 1024x768x24" "$0" "$@"
 fi
 
 program=$(realpath "$2")
@@ -81,7 +85,6 @@ readonly PLACES
 seed=${SOAK_SEED:-$((RANDOM * 32768 + RANDOM))}
 RANDOM=$seed
 
-here=$(dirname "$(realpath "$0")")
 # shellcheck source=soak_screen.sh
 source "$here/soak_screen.sh"
 # shellcheck source=soak_answers.sh
@@ -105,26 +108,19 @@ else
 fi
 trap 'fail "the soak overran its time limit"' TERM
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/pairmind-soak.XXXXXX")
-mkdir "$work/app" "$work/tmp"
-cp "$program" "$work/app/pairmind"
-# Qt's runtime files live here. The single-instance lock is the running user's own (CTest runs
-# the checks that start the program one at a time).
-chmod 700 "$work/tmp"
-export TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/tmp"
-# A settings file of the player's own would be taken before one beside this copy.
-export XDG_CONFIG_HOME="$work/config"
+work_name=pairmind-soak
+begin_work_with "$program"
 keep_work=${SOAK_KEEP:-0}
 pid=
 main=
 X=0
 Y=0
-cleanup() {
+# The program of the moment (the soak starts it again after each end) and the table reader.
+stop_soak() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
   [ -n "${TABLE_READER_PID:-}" ] && kill "$TABLE_READER_PID" 2>/dev/null
-  [ "$keep_work" = 1 ] || rm -rf "$work"
 }
-trap cleanup EXIT
+at_exit stop_soak
 
 events=0 pings=0 games=0 restarts=0 slowest=-1 slowest_after=none focus_fixes=0 closes=0
 refused_closes=0
@@ -348,17 +344,23 @@ launch() {
   check_settings_file
 }
 
-# A start from Waiting: the prompt must leave the waiting text at once.
-start_game() {
-  local i via=click
-  if ((RANDOM % 10 == 0)); then
-    via=alt+s
+# A press of the start button by $1: a click somewhere on it, or its access key (alt+s, which
+# counts itself as an event).
+press_start() {
+  if [ "$1" = alt+s ]; then
     access_key s
   else
     somewhere_in restart
     press_client "$PX" "$PY" 1
-    ((events++)) || true
   fi
+}
+
+# A start from Waiting: the prompt must leave the waiting text at once.
+start_game() {
+  local i via=click
+  ((RANDOM % 10 == 0)) && via=alt+s
+  press_start "$via"
+  [ $via = alt+s ] || ((events++)) || true
   log "start by $via"
   for ((i = 0; i < 40; i++)); do
     if ! is_waiting_prompt; then
@@ -380,12 +382,7 @@ start_game() {
   read_buttons
   buttons=$BUTTONS
   [ $via = click ] && second=alt+s
-  if [ $second = alt+s ]; then
-    access_key s
-  else
-    somewhere_in restart
-    press_client "$PX" "$PY" 1
-  fi
+  press_start "$second"
   for ((i = 0; i < 40; i++)); do
     is_waiting_prompt || break
     sleep 0.05

@@ -18,11 +18,6 @@ end_title=${end_title:-終了}
 computer_gaps=()
 player_pairs=0
 faces() { count_cells '^[0-9]+$'; }
-count_cells() {
-  local c n=0
-  for c in "${CELLS[@]}"; do [[ $c =~ $1 ]] && n=$((n + 1)); done
-  echo "$n"
-}
 face_up_cells() {
   local i
   for i in "${!CELLS[@]}"; do [[ ${CELLS[$i]} =~ ^[0-9]+$ ]] && echo "$i"; done

@@ -540,6 +540,52 @@ TEST_F(BoardAccessTest, PileKeysWalkItsCardsOneByOne) {
   EXPECT_FALSE(pile->child(3)->state().focused);
 }
 
+struct NewPileCase {
+  const char* name;
+  Qt::Key last_game_key;  // where the keys stood on the pile of the last game, of 4 cards
+  int pairs;              // taken in the new game
+  Qt::Key first_key;      // on the new pile
+};
+
+void PrintTo(const NewPileCase& c, std::ostream* out) { *out << c.name; }
+
+class NewGamePile : public BoardAccessTest, public testing::WithParamInterface<NewPileCase> {
+ protected:
+  void Tab_To(QWidget& widget) {
+    for (int i = 0; i < 12 && Focus() != &widget; ++i) Key(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), &widget) << "Tab does not reach the pile";
+  }
+};
+
+// A new game empties the piles: the keys forget where they stood on the last game's pile, and
+// the first arrow on the new pile goes to its first card, as on the first pile of all.
+TEST_P(NewGamePile, FirstKeyGoesToTheFirstCard) {
+  const NewPileCase& c = GetParam();
+  QWidget& pile_widget = Child<QWidget>("Pic_PutCards(0)");
+  QAccessibleInterface* pile = QAccessible::queryAccessibleInterface(&pile_widget);
+  Take_Pairs(2);
+  Tab_To(pile_widget);
+  Key(c.last_game_key);
+  ASSERT_NE(pile->focusChild(), nullptr);
+  platform.answers.push_back(Answer::Yes);
+  Start_Game();  // asks whether to abort: yes
+  ASSERT_EQ(pile->childCount(), 0);
+  Take_Pairs(c.pairs);
+  ASSERT_EQ(pile->childCount(), 2 * c.pairs);
+  Tab_To(pile_widget);
+  EXPECT_EQ(pile->focusChild(), nullptr) << "a card had the focus before a key";
+  Key(c.first_key);
+  EXPECT_EQ(pile->focusChild(), pile->child(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Piles, NewGamePile,
+    testing::Values(NewPileCase{"from_the_first_card_right", Qt::Key_Home, 1, Qt::Key_Right},
+                    NewPileCase{"from_the_first_card_down", Qt::Key_Home, 2, Qt::Key_Down},
+                    NewPileCase{"from_the_last_card_right", Qt::Key_End, 1, Qt::Key_Right},
+                    NewPileCase{"from_the_first_card_left", Qt::Key_Home, 1, Qt::Key_Left}),
+    [](const testing::TestParamInfo<NewPileCase>& param) { return std::string(param.param.name); });
+
 // Whether a game runs is the rules' answer, not what the start / abort button reads: on a table
 // whose button reads the other way, the board's focus follows the rules. A start from the
 // keyboard takes the focus to the board; back to waiting, a focus left on the board goes to the

@@ -9,11 +9,12 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/board_geometry.h"
 #include "tests/window/main_window_fixture.h"
-#include "window/news/card_names.h"
 #include "window/drawing/picture_surface.h"
+#include "window/news/card_names.h"
 
 class BoardKeysTest : public MainWindowTest {
  protected:
@@ -61,6 +62,17 @@ class BoardKeysTest : public MainWindowTest {
     Go_To(cell);
     if (HasFatalFailure()) return;
     Key(key);
+  }
+
+  // The keys that go to cell c after G: its column (1 as 0 1, 10 to 13 as 1 and a digit), then
+  // its row.
+  static std::vector<Qt::Key> Place_Keys(QPoint c) {
+    const auto digit = [](int d) { return static_cast<Qt::Key>(Qt::Key_0 + d); };
+    std::vector<Qt::Key> keys;
+    if (c.x() == 1) keys.push_back(Qt::Key_0);
+    if (c.x() >= 10) keys.push_back(Qt::Key_1);
+    keys.insert(keys.end(), {digit(c.x() % 10), digit(c.y())});
+    return keys;
   }
 
   int Rank(QPoint cell) const { return (tables.Card_Table(cell.x(), cell.y()) - 1) % 13 + 1; }

@@ -2,6 +2,8 @@
 // left press through the same handler, and the gates of the computer's turn and of a pair.
 #include <QSignalSpy>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "tests/window/board_keys_fixture.h"
@@ -230,6 +232,54 @@ TEST_F(BoardKeysTest, KeysDuringTheComputersTurnAreDroppedAndKeysAfterItsMissTur
   EXPECT_TRUE(Button("Cmd_Quit").isEnabled());
 }
 
+struct Held_Tab_Case {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char* focus;  // where the focus is once the board takes keys again
+};
+
+void PrintTo(const Held_Tab_Case& c, std::ostream* out) { *out << c.name; }
+
+class HeldTab : public BoardKeysTest, public testing::WithParamInterface<Held_Tab_Case> {};
+
+// Tab and Shift+Tab typed during the computer's turn are not dropped with the other keys: the one
+// typed last moves the focus on, or back, once the board takes keys again.
+TEST_P(HeldTab, MovesTheFocusOnceTheBoardTakesKeysAgain) {
+  const Held_Tab_Case& c = GetParam();
+  Start_Game();
+  Tab_To_Board();
+  const auto [a, b] = Two_Face_Down(false);
+  Press_Key_At(a);
+  Press_Key_At(b);
+  int pauses = 0;
+  platform.on_pause = [&] {
+    ++pauses;
+    // Only the key of the last pause is still waiting when the turn ends.
+    QCoreApplication::removePostedEvents(window.windowHandle(), QEvent::KeyPress);
+    QCoreApplication::removePostedEvents(window.windowHandle(), QEvent::KeyRelease);
+    QCoreApplication::postEvent(window.windowHandle(),
+                                new QKeyEvent(QEvent::KeyPress, c.key, c.modifiers));
+    QCoreApplication::postEvent(window.windowHandle(),
+                                new QKeyEvent(QEvent::KeyRelease, c.key, c.modifiers));
+  };
+  Key(Qt::Key_Space);  // the computer's whole turn runs inside this press
+  platform.on_pause = nullptr;
+  QCoreApplication::processEvents();
+  ASSERT_GT(pauses, 0);
+  ASSERT_EQ(tables.Com_Turn, 1);
+  ASSERT_TRUE(Board().isEnabled());
+  EXPECT_EQ(Focus(), &Child<QWidget>(c.focus));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, HeldTab,
+    testing::Values(Held_Tab_Case{"tab", Qt::Key_Tab, Qt::NoModifier, "Lbl_Point(0)"},
+                    Held_Tab_Case{"shift_tab", Qt::Key_Backtab, Qt::ShiftModifier, "Cmd_Ver"}),
+    [](const testing::TestParamInfo<Held_Tab_Case>& param) {
+      return std::string(param.param.name);
+    });
+
 TEST_F(BoardKeysTest, KeysWhileAPairIsTakenAreDropped) {
   Start_Game();
   Tab_To_Board();
@@ -271,6 +321,25 @@ TEST_F(BoardKeysTest, NAndPJumpToTheNextAndThePreviousFaceDownCard) {
     EXPECT_EQ(Cursor(), step.cursor) << step.key;
   }
   EXPECT_EQ(tables.Turn_Step, 1) << "a jump pressed a card";
+}
+
+// The farthest face-down card round the board is reached too: N wraps round to one just before
+// the cursor, P to one just after.
+TEST_F(BoardKeysTest, NAndPWrapRoundToTheFarthestFaceDownCard) {
+  Start_Game();
+  Tab_To_Board();
+  const QPoint before(4, 2), cursor(5, 2);
+  for (int i = 0; i < Cell_Count; ++i) {
+    const QPoint c(Index_Column(i), Index_Row(i));
+    if (c != before && c != cursor) {
+      window.Set_Backcard_Erase(static_cast<std::int16_t>(c.x()), static_cast<std::int16_t>(c.y()));
+    }
+  }
+  Go_To(cursor);
+  Key(Qt::Key_N);
+  EXPECT_EQ(Cursor(), before);
+  Key(Qt::Key_P);
+  EXPECT_EQ(Cursor(), cursor);
 }
 
 // With no face-down card left, N and P leave the cursor where it is.

@@ -157,6 +157,10 @@ class RecordingRules : public SettingsRules {
     clicks.push_back("side " + std::to_string(Index));
   }
   bool Cmd_Save_Click(const std::string&) override { return true; }
+  bool Cmd_Save_Speech(SpeechForm Form) override {
+    clicks.push_back(std::string("speech ") + Speech_Form_Text(Form));
+    return true;
+  }
   void Cmd_Save_Language(const std::string& Setting) override {
     clicks.push_back("language " + Setting);
   }

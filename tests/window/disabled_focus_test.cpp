@@ -1,7 +1,10 @@
 // Where the keyboard focus goes when a game starts from the keyboard and the control that has it
 // is disabled: to the board, which keeps it while the rules disable it; never to another button,
 // where a Space meant for the table would click it.
+#include <QAccessible>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "tests/window/board_keys_fixture.h"
 
@@ -20,6 +23,17 @@ class DisabledFocusTest : public BoardKeysTest, public testing::WithParamInterfa
  protected:
   std::string Opening_Side() const override { return GetParam().side; }
 
+  // The cells that report themselves focused, by index, and the cell the board names as its
+  // focused child ("board" and its index).
+  std::string Focused_Cells() {
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&Board());
+    std::string cells;
+    for (int i = 0; i < board->childCount(); ++i) {
+      if (board->child(i)->state().focused) cells += std::to_string(i) + " ";
+    }
+    return cells + "board " + std::to_string(board->indexOfChild(board->focusChild()));
+  }
+
   // The control that holds the focus now, by name; the window itself when it waits there.
   static std::string Focus_Name() {
     QWidget* focus = Focus();
@@ -32,8 +46,10 @@ TEST_P(DisabledFocusTest, FocusGoesToTheBoardOrWaitsNeverToAnotherButton) {
   Button(c.focused).setFocus();
   ASSERT_EQ(Focus(), &Button(c.focused));
   std::vector<std::string> during_pauses;
+  std::vector<std::string> cells_focused;  // the cells that report the focus, at each pause
   platform.on_pause = [&] {
     during_pauses.push_back(Focus_Name());
+    cells_focused.push_back(Focused_Cells());
     // Looks at the table and presses Space to go on: it must reach no button.
     Post_Key(Qt::Key_Space);
   };
@@ -48,6 +64,9 @@ TEST_P(DisabledFocusTest, FocusGoesToTheBoardOrWaitsNeverToAnotherButton) {
   for (const std::string& name : during_pauses) {
     EXPECT_EQ(name, "Pic_DispCards") << "the focus left the board while it waited";
   }
+  // The board keeps the focus while disabled, and its cursor's cell says it has it: a screen
+  // reader that asks where the focus is finds the cell, not nothing.
+  for (const std::string& cells : cells_focused) EXPECT_EQ(cells, "0 board 0");
   // The board takes input: the player's first card, or the look after the computer's miss.
   ASSERT_TRUE(Board().isEnabled());
   EXPECT_EQ(Focus_Name(), "Pic_DispCards");

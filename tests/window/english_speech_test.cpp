@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/game_texts.h"
 #include "platform/qt_translation.h"
+#include "platform/question_box.h"
 #include "tests/window/board_keys_fixture.h"
 
 namespace {
@@ -19,6 +21,8 @@ struct EnglishInstalled {
 
 class EnglishSpeechTest : public EnglishInstalled, public BoardKeysTest {
  protected:
+  // The full form's texts; the brief form's have a test of their own below.
+  std::string Speech() const override { return "full"; }
   void SetUp() override {
     ASSERT_TRUE(english.Loaded()) << "the program holds no English translation";
     BoardKeysTest::SetUp();
@@ -304,23 +308,30 @@ TEST_F(EnglishSpeechTest, KeyboardStartNamesTheFirstCell) {
       << testing::PrintToString(events);
 }
 
-// The last pair: the standing at once, then the result with both scores once the question has
-// the focus.
-TEST_F(EnglishSpeechTest, ResultIsSaidWithTheScoresInTheQuestion) {
+// The last pair: the standing at once, then the question that follows, named for the screen
+// reader by the result with both scores and read without the verdict, which the result holds;
+// the box shows its own English text.
+TEST_F(EnglishSpeechTest, QuestionIsNamedByTheResultWithTheScores) {
   Start_Game();
   platform.answers.push_back(Answer::Yes);
-  Said before_the_question, in_the_question;
+  Said before_the_question;
+  std::string name, text, shown;
   platform.on_ask = [&] {
     before_the_question = Spoken();
-    QWidget question(&window, Qt::Window);
-    question.setWindowModality(Qt::ApplicationModal);
-    question.show();
-    question.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !Nothing_Spoken(); }, 5000))
-        << "nothing was said while the question had the focus";
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    in_the_question = Spoken();
+    const WindowTestPlatform::Question& asked = platform.questions.back();
+    // In the language spoken, as the program's platform shows it.
+    QuestionBox box(Game_Lines(asked.prompt), Game_Text(asked.title), asked.buttons, &window);
+    // Shown without a modal loop of its own: the fixture closes any modal dialog at once.
+    box.setWindowModality(Qt::NonModal);
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    name = QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Name).toStdString();
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    text = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name).toStdString();
+    shown = label->text().toStdString();
   };
   for (int pair = 0; pair < 26; ++pair) {
     const auto [a, b] = Two_Face_Down(true);
@@ -329,7 +340,66 @@ TEST_F(EnglishSpeechTest, ResultIsSaidWithTheScoresInTheQuestion) {
   }
   ASSERT_FALSE(before_the_question.empty()) << "no question was asked";
   EXPECT_EQ(before_the_question.back(), "Pair. Your score: 26. 0 pairs left.");
-  EXPECT_EQ(in_the_question, Said{"Result. Your score: 26. COM-LV3's score: 0. You win!"});
+  EXPECT_EQ(name, "Result. Your score: 26. COM-LV3's score: 0. You win!");
+  EXPECT_EQ(text, "Play again?") << "the verdict is said once, in the result";
+  EXPECT_EQ(shown, "You win!\nPlay again?");
+  // T says the game's result again once it has ended.
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  Spoken();
+  Key(Qt::Key_T);
+  const Said told = Spoken();  // the prompt, held for the table's focus, may come first
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back(), "Result. Your score: 26. COM-LV3's score: 0. You win!");
+}
+
+// T: both scores and the pairs left; G's parts of a place as they are typed, and Escape.
+TEST_F(EnglishSpeechTest, StandingAndPlaceKeysAreSaidInEnglish) {
+  Start_Game();
+  Tab_To_Board();
+  Spoken();
+  Key(Qt::Key_T);
+  EXPECT_EQ(Spoken(), Said{"Your score: 0. COM-LV3's score: 0. 26 pairs left."});
+  Key(Qt::Key_G);
+  Key(Qt::Key_1);
+  Key(Qt::Key_2);
+  EXPECT_EQ(Spoken(), (Said{"Go to", "1", "column 12"}));
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(Spoken(), Said{"cancelled"});
+}
+
+class EnglishBriefTest : public EnglishSpeechTest {
+ protected:
+  std::string Speech() const override { return "brief"; }
+};
+
+// The brief form in English: the player's own card by its face alone, a pair by its mark and the
+// standing, the prompt to look in full once a game and briefly after.
+TEST_F(EnglishBriefTest, BriefNewsIsSaidInEnglish) {
+  Start_Game();
+  const auto [a, b] = Two_Face_Down(true);
+  Press(a);
+  Press(b);
+  const auto face = [this](QPoint c) {
+    return English_Face(c).substr(0, English_Face(c).find(", "));
+  };
+  EXPECT_EQ(Spoken(), (Said{"Pick your first card", face(a), face(b), "Pair. 1 to 0"}));
+  const auto [c, d] = Two_Face_Down(false);
+  Press(c);
+  Press(d);
+  EXPECT_EQ(Spoken(),
+            (Said{face(c), face(d), "Got them? Click the board. Or press Space or Enter."}));
+  Press(c);  // the look ends: the computer's whole turn
+  const Said computers = Spoken();
+  ASSERT_GE(computers.size(), 3U);
+  EXPECT_EQ(computers.front(), "COM-LV3's turn");
+  EXPECT_EQ(computers.back(), "Got them? Space.");
+  const int taken = tables.Point(1);
+  if (taken > 0) {
+    const std::string standing = std::to_string(tables.Point(0)) + " to " + std::to_string(taken);
+    EXPECT_EQ(computers[computers.size() - 2],
+              (taken == 1 ? "Pair. " : std::to_string(taken) + " pairs. ") + standing);
+  }
 }
 
 }  // namespace

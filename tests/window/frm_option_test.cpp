@@ -144,8 +144,8 @@ TEST_F(OptionDialogTest, TabFollowsTheNameBoxTheButtonsThenBothGroups) {
   const std::vector<QString> expected = {"Txt_PlayerName",   "Cmd_Save",         "Cmd_Cancel",
                                          "Opt_Commlevel(4)", "Opt_Commlevel(3)", "Opt_Commlevel(2)",
                                          "Opt_Commlevel(5)", "Opt_Commlevel(1)", "Opt_Sente(0)",
-                                         "Opt_Sente(1)",     "Opt_Language(0)",  "Opt_Language(1)",
-                                         "Txt_PlayerName"};
+                                         "Opt_Sente(1)",     "Opt_Speech(0)",    "Opt_Speech(1)",
+                                         "Opt_Language(0)",  "Opt_Language(1)",  "Txt_PlayerName"};
   std::vector<QString> order;
   QWidget* w = &Child<QLineEdit>(dialog, "Txt_PlayerName");
   order.push_back(w->objectName());
@@ -195,15 +195,17 @@ TEST_P(OptionDialogGroupFocus, TabLandsOnEachGroupsSelectedButton) {
   const QString level = QStringLiteral("Opt_Commlevel(%1)").arg(GetParam().level);
   const QString side = QStringLiteral("Opt_Sente(%1)").arg(GetParam().side);
   Child<QPushButton>(dialog, "Cmd_Cancel").setFocus();
-  // The strip's language choice follows the design's controls.
+  // The strip's choices follow the design's controls, each at its selected button (the speech
+  // brief, the language Japanese).
+  const QString speech = QStringLiteral("Opt_Speech(1)");
   const QString language = QStringLiteral("Opt_Language(0)");
-  const std::vector<QString> forward = {level,      side,        language, "Txt_PlayerName",
+  const std::vector<QString> forward = {level,      side,        speech, language, "Txt_PlayerName",
                                         "Cmd_Save", "Cmd_Cancel"};
   for (const QString& expected : forward) {
     Key(Qt::Key_Tab);
     EXPECT_EQ(Focused(), expected);
   }
-  const std::vector<QString> back = {"Cmd_Save", "Txt_PlayerName", language, side,
+  const std::vector<QString> back = {"Cmd_Save", "Txt_PlayerName", language, speech, side,
                                      level,      "Cmd_Cancel"};
   for (const QString& expected : back) {
     Key(Qt::Key_Backtab, Qt::ShiftModifier);

@@ -22,11 +22,16 @@ class MainWindowTest : public testing::Test {
  protected:
   // The opening side written to the settings file before the load; empty for a first run.
   virtual std::string Opening_Side() const { return {}; }
+  // The speech setting written to the settings file before the load ("full", "brief"); empty
+  // for none.
+  virtual std::string Speech() const { return {}; }
 
   void SetUp() override {
-    if (!Opening_Side().empty()) {
-      std::ofstream(platform.Program_Folder() + "/pmd.ini")
-          << "[COMLEVEL]\r\nLEVEL=3\r\n[KOUSYU]\r\nKOUSYU=" << Opening_Side() << "\r\n";
+    if (!Opening_Side().empty() || !Speech().empty()) {
+      std::ofstream ini(platform.Program_Folder() + "/pmd.ini");
+      ini << "[COMLEVEL]\r\nLEVEL=3\r\n[KOUSYU]\r\nKOUSYU="
+          << (Opening_Side().empty() ? "0" : Opening_Side()) << "\r\n";
+      if (!Speech().empty()) ini << "[SPEECH]\r\nSPEECH=" << Speech() << "\r\n";
     }
     window.Form_Load();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

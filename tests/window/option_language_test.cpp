@@ -17,8 +17,8 @@ const std::string First_Run_Text = "[COMLEVEL]\r\nLEVEL=3\r\n[KOUSYU]\r\nKOUSYU=
 void Click(QAbstractButton& button) { QTest::mouseClick(&button, Qt::LeftButton, {}, {6, 8}); }
 
 // The client area keeps its size and place; the strip below it holds two rows of a heading
-// over two option buttons, the first kept empty for another choice, the second the language,
-// each language named in its own language.
+// over two option buttons, the first the speech (see option_speech_test.cpp), the second the
+// language, each language named in its own language.
 TEST_F(OptionDialogTest, TheStripLiesBelowTheClientAreaWithTheLanguageInItsSecondRow) {
   frm_Option dialog(game, &owner);
   EXPECT_EQ(Child<QWidget>(dialog, "client").geometry(), QRect(1, 1, 219, 296));
@@ -28,10 +28,10 @@ TEST_F(OptionDialogTest, TheStripLiesBelowTheClientAreaWithTheLanguageInItsSecon
   EXPECT_EQ(Child<QRadioButton>(dialog, "Opt_Language(0)").text(), QStringLiteral("日本語"));
   EXPECT_EQ(Child<QRadioButton>(dialog, "Opt_Language(1)").text(), QStringLiteral("English"));
   EXPECT_EQ(Child<QWidget>(dialog, "Opt_Language(1)").geometry(), QRect(104, 0, 96, 17));
-  EXPECT_EQ(Child<QWidget>(dialog, "strip").findChildren<QWidget*>().size(), 4)
-      << "the first row holds nothing yet";
+  // The first row holds the speech choice: a heading and a frame of two buttons each.
+  EXPECT_EQ(Child<QWidget>(dialog, "strip").findChildren<QWidget*>().size(), 8);
   const QImage image = Drawn(dialog);
-  // The border goes round the strip too; its ground is the dialog's, its first row bare.
+  // The border goes round the strip too; its ground is the dialog's.
   for (const QPoint p : {QPoint(0, 377), QPoint(220, 377), QPoint(110, 377), QPoint(220, 320)}) {
     EXPECT_EQ(Pixel(image, p.x(), p.y()), QColor(0, 0, 0)) << p.x() << "," << p.y();
   }

@@ -4,20 +4,13 @@
 # question, which refuses them.
 # Usage, inside an X server and a private D-Bus session: pairmind_atspi_test.sh <pairmind>
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../support/x_check.sh
+. "$here/../support/x_check.sh"
+check_arguments 1 1 "<pairmind>" "$@"
 program=$1
-client="$(cd "$(dirname "$0")" && pwd)/atspi_client.py"
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir "$work/app" "$work/tmp" "$work/run"
-chmod 700 "$work/run"
-cp "$program" "$work/app/pairmind"
-export TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/run"
+begin_work_with "$program"
 # The accessibility bus, started on demand by the session bus, takes its display and runtime
 # folder from it: without these it would share its socket with any other session's.
 dbus-update-activation-environment DISPLAY XAUTHORITY XDG_RUNTIME_DIR
@@ -26,13 +19,8 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 cd "$work/app"
 
 ./pairmind 2>"$work/program.err" &
-pid=$!
-for ((i = 0; i < 100; i++)); do
-  window=$(xdotool search --onlyvisible --name '^Pairmind$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: the table window did not appear" >&2; exit 1; }
+pids+=($!)
+take_table_window 10 || fail "the table window did not appear"
 # No window manager gives the window the keyboard; the real key of the client needs it.
 xdotool windowfocus --sync "$window"
-/usr/bin/python3 "$client"
+/usr/bin/python3 "$here/atspi_client.py"

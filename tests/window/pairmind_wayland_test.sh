@@ -10,37 +10,30 @@
 #        <x_close_request> <card sheet>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-
+# shellcheck source=wayland_session.sh
+. "$here/wayland_session.sh"
+# shellcheck source=../support/memory_player.sh
+. "$here/../support/memory_player.sh"
+check_arguments 6 6 \
+  "<scale 1|2> <pairmind> <pairmind_fast> <picture_table> <x_close_request> <card sheet>" "$@"
 scale=$1
 program=$2
 fast_program=$3
 picture_table=$4
 close_request=$5
 sheet=$6
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local status=$?
-  # WAYLAND_KEEP names a folder that gets the screenshots, to look at.
-  if [ -n "${WAYLAND_KEEP:-}" ]; then
-    [ "$status" = 0 ] || grim "$WAYLAND_KEEP/failed.png" 2>/dev/null || true
-    cp "$work"/*.png "$WAYLAND_KEEP/" 2>/dev/null || true
-  fi
-  if [ "$status" != 0 ]; then
-    tail -n 5 "$work"/*.err "$work/sway.log" "$work/actions" >&2 2>/dev/null || true
-  fi
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-  rm -rf "$work"
+
+begin_work
+# WAYLAND_KEEP names a folder that gets the screenshots, to look at.
+keep_pictures_in WAYLAND_KEEP grim
+logs_on_failure() {
+  [ "$status" = 0 ] || tail -n 5 "$work"/*.err "$work/sway.log" "$work/actions" >&2 2>/dev/null
 }
-trap cleanup EXIT
-mkdir "$work/app" "$work/fast" "$work/home"
-cp "$program" "$work/app/pairmind"
-cp "$fast_program" "$work/fast/pairmind"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/config TMPDIR=$work
-# shellcheck source=wayland_session.sh
-. "$here/wayland_session.sh"
-# shellcheck source=../support/memory_player.sh
-. "$here/../support/memory_player.sh"
+at_exit logs_on_failure
+copy_program "$work/app" "$program"
+copy_program "$work/fast" "$fast_program"
+private_folders
+private_home
 
 # --- The X program's table, the picture to match ---------------------------------------------
 "$here/../support/with_xvfb.sh" -s "-screen 0 1600x1200x24" "$here/x_table_picture.sh" \
@@ -48,12 +41,7 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/config TMPDIR=$work
 
 start_sway "$scale"
 start_table_reader "$picture_table" "$sheet"
-declare -a cell_middle_x cell_middle_y
-while read -r name left top width height; do
-  [[ $name == cell_* ]] || continue
-  cell_middle_x[${name#cell_}]=$((left + width / 2))
-  cell_middle_y[${name#cell_}]=$((top + height / 2))
-done < <("$picture_table" --places)
+read_cell_places "$picture_table"
 
 start() {  # <folder>: the program there, natively on Wayland
   (cd "$1" && QT_QPA_PLATFORM=wayland exec ./pairmind) 2>>"$work/pairmind.err" &
@@ -61,7 +49,6 @@ start() {  # <folder>: the program there, natively on Wayland
   pids+=("$running")
 }
 has_table() { find_window Pairmind 678x527; }
-ended() { ! kill -0 "$1" 2>/dev/null; }
 # sway may place a new window once more after it first shows it: the place must hold.
 placed_still() {
   local before="$WINDOW_X $WINDOW_Y"
@@ -110,14 +97,6 @@ settled() {
 closed() {
   if [ -n "$1" ]; then find_window "$1" && return 1; else find_dialog && return 1; fi
   return 0
-}
-buttons_are() {
-  look_at_table
-  [ "$BUTTONS" = "$1" ]
-}
-all_backs() {
-  look_at_table
-  [ "$(count_cells '^\.$')" = 52 ]
 }
 differing() { compare -metric AE -crop "$1" "$work/x.png" "$work/table.png" null: 2>&1 || true; }
 at_scale() {  # <block at 1x>: the same block in device pixels

@@ -3,47 +3,30 @@
 # offers neither resizing nor maximising: the window's border is fixed.
 # Usage, inside an X server and a session bus: pairmind_wm_test.sh <pairmind>
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../support/x_check.sh
+. "$here/../support/x_check.sh"
+check_arguments 1 1 "<pairmind>" "$@"
 program=$1
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-mkdir -p "$work/app" "$work/tmp" "$work/home"
-cp "$program" "$work/app/pairmind"
-# Qt's runtime files live here. The single-instance lock is the running user's own (CTest runs
-# the checks that start the program one at a time).
-chmod 700 "$work/tmp"
-export TMPDIR=$work/tmp HOME=$work/home XDG_CONFIG_HOME=$work/home XDG_RUNTIME_DIR=$work/tmp
+begin_work_with "$program"
+private_home
 
 xfwm4 --compositor=off >"$work/wm.log" 2>&1 &
 pids+=($!)
 manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for ((i = 0; i < 100; i++)); do
-  manager_running && break
-  sleep 0.1
-done
-manager_running || fail "xfwm4 did not start: $(cat "$work/wm.log")"
+wait_for 10 manager_running || fail "xfwm4 did not start: $(cat "$work/wm.log")"
 
 (cd "$work/app" && exec ./pairmind) 2>"$work/pairmind.err" &
 pids+=($!)
 window=
 # The manager sets the actions it allows once it has taken the window on.
-for ((i = 0; i < 100; i++)); do
-  window=$(xdotool search --onlyvisible --name '^Pairmind$' 2>/dev/null | head -1 || true)
-  if [ -n "$window" ] && xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q ACTION_CLOSE; then
-    break
-  fi
-  sleep 0.1
-done
-[ -n "$window" ] || fail "the table window did not appear: $(cat "$work/pairmind.err")"
+taken_on() {
+  window=$(windows_named Pairmind | head -1)
+  [ -n "$window" ] && xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q ACTION_CLOSE
+}
+wait_for 10 taken_on || [ -n "$window" ] ||
+  fail "the table window did not appear: $(cat "$work/pairmind.err")"
 
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 grep -q 'program specified minimum size: 678 by 527' <<<"$hints" || fail "no minimum size: $hints"

@@ -1,46 +1,19 @@
 #!/usr/bin/env bash
 # The program in a real X server: the first run's settings file, the table on the screen, a
-# start and a card turned with real clicks, a second copy refused, and the close box ending it;
-# no image plugin loaded.
+# start and a card turned with real clicks, No to the abort question by Tab and Return after a
+# click on its text, a second copy refused, and the close box ending it; no image plugin loaded.
 # Usage, inside an X server: pairmind_xvfb_test.sh <pairmind> <x_close_request>
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../support/x_check.sh
+. "$here/../support/x_check.sh"
+check_arguments 2 2 "<pairmind> <x_close_request>" "$@"
 program=$1
 close_request=$2
-here=$(cd "$(dirname "$0")" && pwd)
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir "$work/app" "$work/tmp"
-cp "$program" "$work/app/pairmind"
-# Qt's runtime files live here. The single-instance lock is the running user's own (CTest runs
-# the checks that start the program one at a time).
-chmod 700 "$work/tmp"
-export TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/tmp"
-# A settings file of the player's own would be taken before one beside this copy.
-export XDG_CONFIG_HOME="$work/config"
+begin_work_with "$program"
 cd "$work/app"
 
-# shellcheck source=../support/check_steps.sh
-. "$here/../support/check_steps.sh"
-
-visible_pairmind_windows() { xdotool search --onlyvisible --name '^Pairmind$' 2>/dev/null || true; }
-size_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
-table_windows() {
-  for w in $(visible_pairmind_windows); do
-    if [ "$(size_of "$w")" = "678x527" ]; then echo "$w"; fi
-  done
-}
-
-# The table window's client area as an image, table.png, in window pixels.
-snap() {
-  import -window root "$work/root.png"
-  convert "$work/root.png" -crop "678x527+$X+$Y" +repage "$work/table.png"
-}
 rgb_at() {
   convert "$work/table.png" -format \
     "%[fx:round(255*p{$1,$2}.r)],%[fx:round(255*p{$1,$2}.g)],%[fx:round(255*p{$1,$2}.b)]" info:
@@ -56,16 +29,12 @@ green_in() {
     sed -n 's/^ *\([0-9]*\):.*#00FF00.*/\1/p' | head -1
 }
 cell_digest() { convert "$work/table.png" -crop "51x76+$((4 + $1))+$((36 + $2))" +repage rgb:- | md5sum; }
-click_at() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; }
 
 # First copy: its window and the first run's settings file.
 ./pairmind 2>"$work/first.err" &
 first=$!
 pids+=("$first")
-has_table_window() { [ -n "$(table_windows)" ]; }
-wait_for 10 has_table_window || fail "the table window did not appear"
-window=$(table_windows)
-eval "$(xdotool getwindowgeometry --shell "$window")"
+take_table_window 10 || fail "the table window did not appear"
 [ -f pmd.ini ] || fail "no pmd.ini beside the program"
 tr -d '\r' <pmd.ini | grep -qx 'LEVEL=3' || fail "pmd.ini lacks LEVEL=3: $(cat pmd.ini)"
 tr -d '\r' <pmd.ini | grep -qx 'KOUSYU=0' || fail "pmd.ini lacks KOUSYU=0: $(cat pmd.ini)"
@@ -104,27 +73,38 @@ face_shown() {
 }
 wait_for 5 face_shown || fail "the card did not turn after start and a click"
 
+# The abort question with its text clicked before Tab and Return, as a press on the table lands
+# there when the question opens under the pointer: Tab still goes from Yes to No, and the game
+# goes on with its card face up.
+xdotool windowfocus --sync "$window" key alt+s
+wait_for 5 has_question 中止確認 || fail "Alt+S opened no abort question"
+question=$(windows_named 中止確認)
+eval "$(xdotool getwindowgeometry --shell "$question" | sed 's/^/Q/')"
+# The text runs across the middle of the box, above its buttons.
+xdotool mousemove --sync $((QX + QWIDTH / 2)) $((QY + 17)) click 1
+xdotool windowfocus --sync "$question" key Tab Return
+wait_for 5 none_named 中止確認 || fail "Tab then Return left the abort question open"
+snap
+[ "$(cell_digest 0 0)" != "$back" ] ||
+  fail "a click on the abort question's text, then Tab and Return, ended the game"
+
 # A second copy shows its message and ends, never showing a table window.
 ./pairmind 2>"$work/second.err" &
 second=$!
 pids+=("$second")
-message_box() {
-  for w in $(visible_pairmind_windows); do
-    if [ "$w" != "$window" ]; then echo "$w"; fi
-  done
-}
+message_box() { windows_named Pairmind | grep -vx "$window" || true; }
 has_message_box() { [ -n "$(message_box)" ]; }
 wait_for 10 has_message_box || fail "the second copy showed no message"
 box=$(message_box)
 [ "$(size_of "$box")" != "678x527" ] || fail "the second copy showed a table window"
 [ "$(table_windows)" = "$window" ] || fail "a second table window is on the screen"
 xdotool windowfocus --sync "$box" key Return
-wait_for 5 bash -c "! kill -0 $second 2>/dev/null" || fail "the second copy did not end after OK"
+wait_for 5 ended "$second" || fail "the second copy did not end after OK"
 wait "$second" || fail "the second copy ended with status $?"
 kill -0 "$first" 2>/dev/null || fail "the first copy ended with the second"
 
 # The close box ends the first copy at once.
 "$close_request" "$window"
-wait_for 5 bash -c "! kill -0 $first 2>/dev/null" || fail "the close box did not end the program"
+wait_for 5 ended "$first" || fail "the close box did not end the program"
 wait "$first" || fail "the program ended with status $?"
 echo "PASS"

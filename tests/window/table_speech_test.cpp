@@ -1,14 +1,22 @@
 // What the table window tells a screen reader as a game goes on: every prompt, every card turned
 // by either side with its place, every pair taken, paced as the cards are drawn; the scores,
 // piles and buttons by name; and never the card under a back.
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/question_box.h"
 #include "tests/window/board_keys_fixture.h"
+#include "tests/window/face_down_names.h"
 #include "tests/window/spoken_patterns.h"
 #include "window/accessible/status_line.h"
 #include "window/news/card_names.h"
@@ -16,10 +24,15 @@
 
 namespace {
 
+using Said = std::vector<std::string>;
+
 class TableSpeechTest : public BoardKeysTest {
  protected:
+  // Today's texts are the full form's; the brief form has tests of its own.
+  std::string Speech() const override { return "full"; }
   void SetUp() override {
     BoardKeysTest::SetUp();
+    face_down_.emplace(Surface("Pic_DispCards"), tables);
     current_ = this;
     // The bridge joins the accessibility bus a moment after the program starts.
     ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
@@ -29,6 +42,9 @@ class TableSpeechTest : public BoardKeysTest {
     platform.on_pause = [this] { spoken.emplace_back(Pause_Mark); };
   }
   void TearDown() override {
+    // Whatever a test did, no text it caused, nor any object or kept news left, named a card
+    // under a back.
+    EXPECT_EQ(Leaks_Anywhere(), std::vector<std::string>{}) << "at the end of the test";
     QAccessible::installUpdateHandler(nullptr);
     current_ = nullptr;
     BoardKeysTest::TearDown();
@@ -90,6 +106,45 @@ class TableSpeechTest : public BoardKeysTest {
     return kept;
   }
 
+  // What the brief form says of the card dealt at c: its face alone.
+  std::string Card_At(QPoint c) const {
+    const int card = tables.Card_Table(c.x(), c.y());
+    return Card_Name((card - 1) % 13 + 1, (card - 1) / 13 + 1);
+  }
+
+  // The question at the end of a game as a screen reader finds it: the box the program shows
+  // (the design's texts), open until something has had the time to be said.
+  struct Question_Reading {
+    std::string name, text, shown, title;
+    Said news;  // told while it was open
+  };
+  using Question_Heard = std::shared_ptr<Question_Reading>;
+  Question_Heard Hear_The_Question(Said& before) {
+    auto heard = std::make_shared<Question_Reading>();
+    platform.on_ask = [this, heard, &before] {
+      before = Spoken();
+      const WindowTestPlatform::Question& asked = platform.questions.back();
+      QuestionBox box(QString::fromStdString(asked.prompt), QString::fromStdString(asked.title),
+                      asked.buttons, &window);
+      // Shown without a modal loop of its own: the fixture closes any modal dialog at once.
+      box.setWindowModality(Qt::NonModal);
+      box.show();
+      box.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+      for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&box);
+      heard->name = iface->text(QAccessible::Name).toStdString();
+      auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      ASSERT_NE(label, nullptr);
+      heard->text =
+          QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name).toStdString();
+      heard->shown = label->text().toStdString();
+      heard->title = box.windowTitle().toStdString();
+      heard->news = Spoken();
+    };
+    return heard;
+  }
+
   std::vector<std::string> spoken;
   std::vector<std::string> log;            // "focus: name" and "news: text"
   std::vector<QAccessible::Id> news_ids;   // every notification shown, in order
@@ -126,38 +181,18 @@ class TableSpeechTest : public BoardKeysTest {
   }
 
  protected:
-  // A card may be named only while the window shows its face on the board or holds it in a
-  // pile; the rules' tables know every card, the window only those it has drawn.
+  // A card may be named only while the board shows its face or a pile holds it: no text names a
+  // card that lies under a back, nor any card at a place that shows one.
   void Check_No_Face_Down_Card(const QString& text) {
-    auto cards = Card_Pattern.globalMatch(text);
-    while (cards.hasNext()) {
-      const QString card = cards.next().captured(0);
-      if (!Shown_Face_Up(card)) leaks.push_back(text.toStdString());
-    }
+    if (face_down_->Names_A_Face_Down_Card(text)) leaks.push_back(text.toStdString());
   }
 
  private:
-  bool Shown_Face_Up(const QString& card) {
-    const QString face = card + QLatin1Char(' ');
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&Board());
-    for (int i = 0; i < board->childCount(); ++i) {
-      if (board->child(i)->text(QAccessible::Name).startsWith(face)) return true;
-    }
-    for (const char* name : {"Pic_PutCards(0)", "Pic_PutCards(1)"}) {
-      QAccessibleInterface* pile = QAccessible::queryAccessibleInterface(&Child<QWidget>(name));
-      for (int i = 0; i < pile->childCount(); ++i) {
-        if (pile->child(i)->text(QAccessible::Name) == card) return true;
-      }
-    }
-    return false;
-  }
-
+  std::optional<FaceDownNames> face_down_;
   static TableSpeechTest* current_;
 };
 
 TableSpeechTest* TableSpeechTest::current_ = nullptr;
-
-using Said = std::vector<std::string>;
 
 TEST_F(TableSpeechTest, PlayersTurnSpeaksEachPromptAndEachCardAsItTurns) {
   Start_Game();
@@ -233,6 +268,33 @@ TEST_F(TableSpeechTest, ComputersTurnSpeaksEachCardAsItIsDrawnAPauseApart) {
   EXPECT_EQ(leaks, Said{});
 }
 
+// The computer's cards as told in its turn, in their short form, from what was spoken.
+Said Computers_Cards(const Said& said) {
+  Said cards;
+  for (const std::string& line : said) {
+    if (Short_Card.match(QString::fromStdString(line)).hasMatch()) cards.push_back(line);
+  }
+  return cards;
+}
+
+// R's text for a turn of these cards, the last two a miss: told face up, or face down again.
+std::string Told_Again(const Said& cards, bool miss_face_down) {
+  std::string text = "COM-LV3 の番: ";
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (i > 0) text += i % 2 == 0 ? ", " : " ";
+    const bool miss = i + 2 >= cards.size();
+    text += miss && miss_face_down ? "裏向き" + cards[i].substr(cards[i].find(' ')) : cards[i];
+    if (i % 2 == 1 && !miss) text += " ペア";
+  }
+  return text;
+}
+
+// The cell a card told in the short form lies in.
+QPoint Place_Of(const std::string& card) {
+  const auto face = Short_Card.match(QString::fromStdString(card));
+  return {face.captured(2).toInt(), face.captured(3).toInt()};
+}
+
 // R on the board tells the computer's last turn again: its cards with their places, two a try,
 // its pairs marked; once the look has ended, its miss is told as face down again.
 TEST_F(TableSpeechTest, RTellsTheComputersLastTurnAgainAsTheTableShowsIt) {
@@ -245,24 +307,12 @@ TEST_F(TableSpeechTest, RTellsTheComputersLastTurnAgainAsTheTableShowsIt) {
   Press_Key_At(a);
   Press_Key_At(b);
   Key(Qt::Key_Space);  // the computer's whole turn
-  Said cards;
-  for (const std::string& line : Spoken()) {
-    if (Short_Card.match(QString::fromStdString(line)).hasMatch()) cards.push_back(line);
-  }
+  const Said cards = Computers_Cards(Spoken());
   ASSERT_GE(cards.size(), 2U);
   const int pairs = tables.Point(1);
   ASSERT_EQ(cards.size(), 2U * (pairs + 1));
   // The miss, the last two cards, is told face down once it is turned back.
-  const auto told = [&](bool miss_face_down) {
-    std::string text = "COM-LV3 の番: ";
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-      if (i > 0) text += i % 2 == 0 ? ", " : " ";
-      const bool miss = i + 2 >= cards.size();
-      text += miss && miss_face_down ? "裏向き" + cards[i].substr(cards[i].find(' ')) : cards[i];
-      if (i % 2 == 1 && !miss) text += " ペア";
-    }
-    return text;
-  };
+  const auto told = [&](bool miss_face_down) { return Told_Again(cards, miss_face_down); };
   Key(Qt::Key_R);
   EXPECT_EQ(Spoken(), Said{told(false)});
 
@@ -283,6 +333,129 @@ TEST_F(TableSpeechTest, RTellsTheComputersLastTurnAgainAsTheTableShowsIt) {
   EXPECT_EQ(Spoken(), Said{"COM-LV3 の番: まだありません"});
   EXPECT_EQ(leaks, Said{});
 }
+
+// After the computer's second turn, R tells that turn alone: the first lies turned back or taken.
+TEST_F(TableSpeechTest, RAfterTheComputersSecondTurnTellsThatTurnAlone) {
+  Start_Game();
+  Tab_To_Board();
+  Said turns[2];
+  for (Said& cards : turns) {
+    const auto [a, b] = Two_Face_Down(false);
+    Press_Key_At(a);
+    Press_Key_At(b);
+    Spoken();
+    Key(Qt::Key_Space);  // the computer's whole turn
+    cards = Computers_Cards(Spoken());
+    ASSERT_GE(cards.size(), 2U);
+    ASSERT_EQ(tables.Com_Turn, 1) << "the computer's turn did not end on a miss";
+    Key(Qt::Key_Space);  // the look ends
+    ASSERT_EQ(tables.Turn_Step, 1);
+  }
+  Spoken();
+  Key(Qt::Key_R);
+  EXPECT_EQ(Spoken(), Said{Told_Again(turns[1], true)});
+}
+
+class KeptRetelling;
+
+// Where R is pressed about the computer's miss and what happens to its cards after; check reads
+// the kept retelling where its cards are no longer what R told.
+struct RetellingCase {
+  const char* name;
+  std::function<void(KeptRetelling&, QPoint first, QPoint last, const std::function<void()>& check)>
+      steps;
+};
+
+void PrintTo(const RetellingCase& c, std::ostream* out) { *out << c.name; }
+
+class KeptRetelling : public TableSpeechTest, public testing::WithParamInterface<RetellingCase> {
+ public:
+  void Key_On(QPoint cell) { Press_Key_At(cell); }
+  void Type(Qt::Key key) { Key(key); }
+  // R, and the id of the news it told.
+  void Retell() {
+    Key(Qt::Key_R);
+    ASSERT_FALSE(news_ids.empty());
+    retelling = news_ids.back();
+  }
+  // The retelling as a screen reader reads it now, by its id.
+  std::string Kept_Retelling() const {
+    QAccessibleInterface* news = QAccessible::accessibleInterface(retelling);
+    return news != nullptr ? news->text(QAccessible::Name).toStdString() : "(gone)";
+  }
+  QAccessible::Id retelling = 0;
+  void On_Pause(std::function<void()> run) { platform.on_pause = std::move(run); }
+  // The cell as a screen reader reads it now.
+  std::string Reads(QPoint c) {
+    return QAccessible::queryAccessibleInterface(&Board())
+        ->child(Cell_Index(c.x(), c.y()))
+        ->text(QAccessible::Name)
+        .toStdString();
+  }
+};
+
+// R's retelling names every card of the turn: kept for a screen reader that comes late, it reads
+// as its cells do once any of them is turned back, never naming the one that lies face down.
+TEST_P(KeptRetelling, ReadsAsItsCellsDoOnceACardItNamesTurnsBack) {
+  Start_Game();
+  Tab_To_Board();
+  const auto [a, b] = Two_Face_Down(false);
+  Press_Key_At(a);
+  Press_Key_At(b);
+  Spoken();
+  Key(Qt::Key_Space);  // the computer's whole turn
+  const Said cards = Computers_Cards(Spoken());
+  ASSERT_GE(cards.size(), 2U);
+  ASSERT_EQ(tables.Com_Turn, 1);
+  std::optional<std::string> kept, cells;
+  GetParam().steps(*this, Place_Of(cards[cards.size() - 2]), Place_Of(cards.back()), [&] {
+    kept = Kept_Retelling();
+    std::string reads;
+    for (const std::string& card : cards)
+      reads += (reads.empty() ? "" : ", ") + Reads(Place_Of(card));
+    cells = reads;
+  });
+  ASSERT_TRUE(kept.has_value()) << "not read";
+  EXPECT_EQ(*kept, *cells);
+  EXPECT_EQ(leaks, Said{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Retellings, KeptRetelling,
+    testing::Values(
+        RetellingCase{"pressed_in_the_look_that_then_ends",
+                      [](KeptRetelling& f, QPoint, QPoint, const std::function<void()>& check) {
+                        f.Retell();
+                        f.Type(Qt::Key_Space);  // the look ends: both cards turn back
+                        check();
+                      }},
+        // The last card shows what R told again, the first is face down.
+        RetellingCase{
+            "pressed_in_the_look_its_last_card_turned_again",
+            [](KeptRetelling& f, QPoint, QPoint last, const std::function<void()>& check) {
+              f.Retell();
+              f.Type(Qt::Key_Space);
+              f.Key_On(last);
+              check();
+            }},
+        // R told the first card as the player turned it again; the player's look then ends.
+        RetellingCase{
+            "pressed_with_its_first_card_turned_again_by_the_player",
+            [](KeptRetelling& f, QPoint first, QPoint last, const std::function<void()>& check) {
+              f.Type(Qt::Key_Space);
+              f.Key_On(first);
+              f.Retell();
+              f.Key_On(last);  // a miss, as it was the computer's
+              bool checked = false;
+              f.On_Pause([&] {
+                if (!std::exchange(checked, true)) check();
+              });
+              f.Type(Qt::Key_Space);  // the look ends; the computer's turn pauses
+              f.On_Pause(nullptr);
+            }}),
+    [](const testing::TestParamInfo<RetellingCase>& param) {
+      return std::string(param.param.name);
+    });
 
 // Through a pair and the computer's whole turn the focus stays on the board's cell: no report
 // of a focus moving to the window, to the board or to another cell comes between the news.
@@ -325,12 +498,16 @@ struct Start_Case {
   const char* name;
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
+  bool pressed_outside;  // a mouse press on the button, released outside it, came before
 };
+
+void PrintTo(const Start_Case& c, std::ostream* out) { *out << c.name; }
 
 class KeyboardStart : public TableSpeechTest, public testing::WithParamInterface<Start_Case> {};
 
 // A game started from the keyboard takes the focus to the board's first cell, wherever the
-// cursor stood in the last game, and the screen reader is told of it before the prompt.
+// cursor stood in the last game, and the screen reader is told of it before the prompt; a mouse
+// press on the button that was released outside it, so clicked nothing, makes it no mouse start.
 TEST_P(KeyboardStart, TakesTheFocusToTheFirstCell) {
   Start_Game();
   Tab_To_Board();
@@ -338,8 +515,14 @@ TEST_P(KeyboardStart, TakesTheFocusToTheFirstCell) {
   platform.answers.push_back(Answer::Yes);
   Key(Qt::Key_S, Qt::AltModifier);  // abort
   ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), Caption_Start);
-  Button("Cmd_Restart").setFocus();
+  QPushButton& start = Button("Cmd_Restart");
+  start.setFocus();
   QCoreApplication::processEvents();
+  if (GetParam().pressed_outside) {
+    QTest::mousePress(&start, Qt::LeftButton, {}, start.rect().center());
+    QTest::mouseRelease(&start, Qt::LeftButton, {}, start.rect().bottomRight() + QPoint(20, 20));
+    ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), Caption_Start) << "the release clicked";
+  }
   Log();
   Key(GetParam().key, GetParam().modifiers);
   QCoreApplication::processEvents();
@@ -353,15 +536,55 @@ TEST_P(KeyboardStart, TakesTheFocusToTheFirstCell) {
   EXPECT_EQ(tables.Card_State(1, 1), 1) << "Space did not turn the first cell";
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyboardStart,
-                         testing::Values(Start_Case{"space", Qt::Key_Space, {}},
-                                         Start_Case{"alt_s", Qt::Key_S, Qt::AltModifier}),
-                         [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyboardStart,
+    testing::Values(Start_Case{"space", Qt::Key_Space, {}, false},
+                    Start_Case{"alt_s", Qt::Key_S, Qt::AltModifier, false},
+                    Start_Case{"space_after_a_press_released_outside", Qt::Key_Space, {}, true},
+                    Start_Case{"alt_s_after_a_press_released_outside", Qt::Key_S, Qt::AltModifier,
+                               true}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 // A click with the mouse leaves the focus where the mouse put it.
 TEST_F(TableSpeechTest, MouseStartLeavesTheFocus) {
   Start_Game();
   EXPECT_NE(Focus(), &Board());
+}
+
+// On a pile the arrow keys, Home and End move the focus from card to card: each move is told as
+// the focus of that card, by its name, as a screen reader says it.
+TEST_F(TableSpeechTest, EachPileCardReachedIsToldAsTheFocusByItsName) {
+  Start_Game();
+  Said pile;  // the cards as they lie on the pile: each pair column by column
+  for (int pair = 0; pair < 2; ++pair) {
+    auto [a, b] = Two_Face_Down(true);
+    Press(a);
+    Press(b);
+    if (b.x() < a.x() || (b.x() == a.x() && b.y() < a.y())) std::swap(a, b);
+    for (QPoint c : {a, b}) {
+      const int card = tables.Card_Table(c.x(), c.y());
+      pile.push_back(Card_Name((card - 1) % 13 + 1, (card - 1) / 13 + 1));
+    }
+  }
+  QWidget& pile_widget = Child<QWidget>("Pic_PutCards(0)");
+  for (int i = 0; i < 12 && Focus() != &pile_widget; ++i) Key(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), &pile_widget) << "Tab does not reach the pile";
+  QCoreApplication::processEvents();
+  Log();
+  const struct {
+    Qt::Key key;
+    int card;
+  } steps[] = {{Qt::Key_Right, 0}, {Qt::Key_Right, 1}, {Qt::Key_End, 3},
+               {Qt::Key_Up, 2},    {Qt::Key_Home, 0},  {Qt::Key_Down, 1}};
+  for (const auto& step : steps) {
+    Key(step.key);
+    Said focus;
+    for (const std::string& line : Log()) {
+      if (line.starts_with("focus: ")) focus.push_back(line);
+    }
+    EXPECT_EQ(focus, Said{"focus: " + pile[static_cast<std::size_t>(step.card)]}) << step.key;
+  }
+  EXPECT_EQ(leaks, Said{});
 }
 
 // After an abort answered はい the prompt is spoken once the focus has landed on the start
@@ -521,40 +744,148 @@ TEST_F(TableSpeechTest, NoEventNamesAFaceDownCard) {
   EXPECT_GE(faces, 52) << "every card was turned at least once";
 }
 
-// The last pair: its standing at once, then the result with both scores once the question
-// that follows has the focus, since a screen reader cuts what it says when another window opens.
-TEST_F(TableSpeechTest, LastPairSpeaksTheResultWithTheScoresInTheQuestion) {
+struct ResultCase {
+  const char* name;
+  int players_pairs;  // taken first by the player; the computer takes the rest in one turn
+  const char* last_standing;
+  const char* result;
+};
+
+void PrintTo(const ResultCase& c, std::ostream* out) { *out << c.name; }
+
+class LastPair : public TableSpeechTest, public testing::WithParamInterface<ResultCase> {};
+
+// The last pair: its standing at once, then the question that follows, named for the screen
+// reader by the result with both scores (heard first as the question opens: a screen reader cuts
+// what it says when another window opens) and read without the verdict, which the result holds.
+// Nothing is told as news while it is open, so the result is heard once.
+TEST_P(LastPair, NamesTheQuestionByTheResultWithTheScores) {
+  const ResultCase& c = GetParam();
   Start_Game();
   platform.answers.push_back(Answer::Yes);
-  Said before_the_question, in_the_question;
-  platform.on_ask = [&] {
-    before_the_question = Spoken();
-    QWidget question(&window, Qt::Window);
-    question.setWindowModality(Qt::ApplicationModal);
-    question.show();
-    question.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
-    // The question's own loop runs until it is answered: here until something is said (on a
-    // busy machine the window system's report of the new focus can come a while after the
-    // window shows active), then a few turns more for anything said after it.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !spoken.empty(); }, 5000))
-        << "nothing was said while the question had the focus";
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    in_the_question = Spoken();
-  };
-  for (int pair = 0; pair < 26; ++pair) {
+  Said before_the_question;
+  const Question_Heard heard = Hear_The_Question(before_the_question);
+  for (int pair = 0; pair < c.players_pairs; ++pair) {
     const auto [a, b] = Two_Face_Down(true);
     Press(a);
     Press(b);
   }
+  if (c.players_pairs < 26) {
+    const auto [a, b] = Two_Face_Down(false);
+    Press(a);
+    Press(b);
+    // The computer remembers every card left, so its turn takes every pair.
+    for (int i = 0; i < Cell_Count; ++i) {
+      const int x = Index_Column(i), y = Index_Row(i);
+      if (tables.Card_State(x, y) != 2)
+        tables.Com_Memory(x, y) = static_cast<std::int16_t>(Rank({x, y}));
+    }
+    Press(a);  // the look ends: the computer's turn
+  }
   ASSERT_FALSE(before_the_question.empty()) << "no question was asked";
-  EXPECT_EQ(before_the_question.back(), "ペア あなたの得点 26点 残り 0組");
-  EXPECT_EQ(in_the_question, Said{"結果 あなたの得点 26点 COM-LV3 の得点 0点 あなたの勝ちです。"});
+  EXPECT_EQ(before_the_question.back(), c.last_standing);
+  EXPECT_EQ(heard->name, c.result);
+  EXPECT_EQ(heard->text, "もう一度やりますか？");
+  const std::string result = c.result;
+  EXPECT_EQ(heard->shown, result.substr(result.rfind(' ') + 1) + "\nもう一度やりますか？")
+      << "the box shows its own text";
+  EXPECT_EQ(heard->title, "終了");
+  EXPECT_EQ(heard->news, Said{}) << "news told while the question was open";
   QCoreApplication::processEvents();
-  EXPECT_EQ(std::count(spoken.begin(), spoken.end(),
-                       "結果 あなたの得点 26点 COM-LV3 の得点 0点 あなたの勝ちです。"),
-            0)
-      << "the result was said again";
+  for (const std::string& line : spoken) EXPECT_FALSE(line.starts_with("結果 ")) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, LastPair,
+    testing::Values(ResultCase{"all_to_the_player", 26, "ペア あなたの得点 26点 残り 0組",
+                               "結果 あなたの得点 26点 COM-LV3 の得点 0点 あなたの勝ちです。"},
+                    ResultCase{"thirteen_each", 13, "ペア COM-LV3 の得点 13点 残り 0組",
+                               "結果 あなたの得点 13点 COM-LV3 の得点 13点 引き分けです。"},
+                    ResultCase{
+                        "one_more_to_the_computer", 12, "ペア COM-LV3 の得点 14点 残り 0組",
+                        "結果 あなたの得点 12点 COM-LV3 の得点 14点 コンピュータの勝ちです。"}),
+    [](const testing::TestParamInfo<ResultCase>& param) { return std::string(param.param.name); });
+
+struct SettingsCase {
+  const char* name;
+  const char* closed_by;  // the dialog's button
+  Said said;              // once the table has the focus again
+};
+
+void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
+
+class SettingsClosed : public TableSpeechTest, public testing::WithParamInterface<SettingsCase> {};
+
+// The settings dialog opened from the table, level 4 chosen, and closed: 保存 tells what was saved
+// once the table has the focus again; キャンセル says nothing.
+TEST_P(SettingsClosed, TellsWhatWasSavedAndNothingElse) {
+  // The prompt of the window's opening is told first, once the table has the focus.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [this] { return std::count(spoken.begin(), spoken.end(), Prompt_Waiting) == 1; }, 5000));
+  bool closed = false;
+  QMetaObject::invokeMethod(
+      qApp,
+      [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        dialog->findChild<QAbstractButton*>(QStringLiteral("Opt_Commlevel(4)"))->click();
+        dialog->findChild<QAbstractButton*>(QString::fromLatin1(GetParam().closed_by))->click();
+        closed = true;
+      },
+      Qt::QueuedConnection);
+  Spoken();
+  QTest::mouseClick(&Button("Cmd_Setup"), Qt::LeftButton);
+  ASSERT_TRUE(closed) << "no dialog opened";
+  // The window system's report of the new focus can come a while after the dialog closes.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [this] { return QGuiApplication::focusWindow() == window.windowHandle(); }, 5000));
+  if (!GetParam().said.empty()) {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !spoken.empty(); }, 5000));
+  }
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(Spoken(), GetParam().said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, SettingsClosed,
+    testing::Values(SettingsCase{"save", "Cmd_Save", {"設定を保存しました レベル4 先攻"}},
+                    SettingsCase{"cancel", "Cmd_Cancel", {}}),
+    [](const testing::TestParamInfo<SettingsCase>& param) {
+      return std::string(param.param.name);
+    });
+
+// News held for the next window, as the result is for the question, waits while no window has
+// the focus (the table window gone before the question shows), and is said in the window that
+// takes it next.
+TEST_F(TableSpeechTest, NewsForTheNextWindowWaitsWhileNoWindowHasTheFocus) {
+  QWidget table;
+  QLabel msg(&table), com_name(&table), point0(&table), point1(&table);
+  QWidget pile0(&table), pile1(&table);
+  const ShownCards shown;
+  TableSpeech speech(table, {msg, com_name, {&point0, &point1}, {&pile0, &pile1}});
+  const StatusLine status(msg, shown, speech.Source());
+  table.show();
+  table.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&table] { return QGuiApplication::focusWindow() == table.windowHandle(); }, 5000));
+  QCoreApplication::processEvents();
+  Spoken();
+  const std::string result = "結果 あなたの得点 13点 COM-LV3 の得点 13点 引き分けです。";
+  speech.Tell_In_Next_Window({News::Kind::Pile, QString::fromStdString(result)});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Spoken(), Said{}) << "said while the table had the focus";
+  table.hide();
+  ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() == nullptr; }, 5000));
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(Spoken(), Said{}) << "said while no window had the focus";
+  QWidget question;
+  question.show();
+  question.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !spoken.empty(); }, 5000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Spoken(), Said{result});
 }
 
 // News held for the table window is said once the table has the focus again: the settings
@@ -584,6 +915,255 @@ TEST_F(TableSpeechTest, NewsForTheTableWaitsUntilItHasTheFocus) {
   EXPECT_TRUE(QTest::qWaitFor([this] { return !spoken.empty(); }, 5000));
   QCoreApplication::processEvents();
   EXPECT_EQ(Spoken(), Said{"設定を保存しました レベル4 後攻"});
+}
+
+// The same table in either form, as the settings file chooses it: "full" today's news word for
+// word, anything else (none, a bad value) the brief form.
+struct FormCase {
+  const char* name;
+  const char* setting;  // the settings file's speech setting, "" for none
+  bool full;
+};
+
+void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
+
+const FormCase Form_Cases[] = {{"full", "full", true},
+                               {"brief", "brief", false},
+                               {"none_is_brief", "", false},
+                               {"bad_value_is_brief", "Full", false}};
+
+class SpeechForms : public TableSpeechTest, public testing::WithParamInterface<FormCase> {
+ protected:
+  std::string Speech() const override { return GetParam().setting; }
+  bool Full() const { return GetParam().full; }
+  // Only the news, without the pauses.
+  Said News_Spoken() {
+    Said said = Spoken();
+    std::erase(said, std::string(Pause_Mark));
+    return said;
+  }
+  // Tells the computer it remembers the two cells of each pair given.
+  void Remember(std::initializer_list<std::pair<QPoint, QPoint>> pairs) {
+    for (const auto& [a, b] : pairs) {
+      tables.Com_Memory(a.x(), a.y()) = static_cast<std::int16_t>(Rank(a));
+      tables.Com_Memory(b.x(), b.y()) = static_cast<std::int16_t>(Rank(b));
+    }
+  }
+};
+
+// A player's pair and miss, the computer's turn and the next look: the player's own card by its
+// face alone (the place was just said by the cursor), a pair by its mark and the standing, the
+// prompts that follow from the player's own key left out, those that change the turn kept, and
+// the prompt to look in full once a game, briefly after.
+TEST_P(SpeechForms, PlayersTurnsTellEachNewsInTheChosenForm) {
+  Start_Game();
+  const auto [a, b] = Two_Face_Down(true);
+  Press(a);
+  Press(b);
+  EXPECT_EQ(News_Spoken(),
+            (Full() ? Said{"１枚目を選択してね", Face_At(a), "２枚目を選択してね", Face_At(b),
+                           "ペア あなたの得点 1点 残り 25組", "１枚目を選択してね"}
+                    : Said{"１枚目を選択してね", Card_At(a), Card_At(b), "ペア 1対0"}));
+  const auto [c, d] = Two_Face_Down(false);
+  Press(c);
+  Press(d);
+  EXPECT_EQ(News_Spoken(), (Full() ? Said{Face_At(c), "２枚目を選択してね", Face_At(d), Look_Spoken}
+                                   : Said{Card_At(c), Card_At(d), Look_Spoken}));
+  Press(c);  // the look ends; the computer's whole turn runs in this press
+  const Said computers = News_Spoken();
+  ASSERT_GE(computers.size(), 4U);
+  EXPECT_EQ(computers.front(), "COM-LV3の番です");
+  EXPECT_EQ(computers.back(), Full() ? Look_Spoken : "覚えたらスペース");
+  const QPoint elsewhere = Two_Face_Down(false).first;
+  Press(elsewhere);  // ends the computer's look: the player's turn again
+  const Said back = News_Spoken();
+  ASSERT_FALSE(back.empty());
+  EXPECT_EQ(back.front(), "１枚目を選択してね");
+  const auto [e, f] = Two_Face_Down(false);
+  Press(e);
+  Press(f);
+  const Said look = News_Spoken();
+  ASSERT_FALSE(look.empty());
+  EXPECT_EQ(look.back(), Full() ? Look_Spoken : "覚えたらスペース");
+  EXPECT_EQ(leaks, Said{});
+}
+
+// The computer's cards as they are drawn, with nothing between them but the pauses: its pairs
+// and the standing follow its last card, at the end of its turn, before the prompt to look (in
+// full each pair's standing, briefly the turn's pairs and the standing once).
+TEST_P(SpeechForms, ComputersPairsAreToldAtTheEndOfItsTurn) {
+  Start_Game();
+  const auto [a, b] = Two_Face_Down(false);
+  Press(a);
+  Press(b);
+  tables.Com_Memory(a.x(), a.y()) = 0;
+  tables.Com_Memory(b.x(), b.y()) = 0;
+  // Two pairs the computer remembers, away from the player's miss.
+  const auto first = Two_Face_Down(true);
+  tables.Card_State(first.first.x(), first.first.y()) = 9;  // set aside while the next is found
+  tables.Card_State(first.second.x(), first.second.y()) = 9;
+  const auto second = Two_Face_Down(true);
+  tables.Card_State(first.first.x(), first.first.y()) = 0;
+  tables.Card_State(first.second.x(), first.second.y()) = 0;
+  Remember({first, second});
+  Spoken();
+  Press(a);  // the look ends; the computer's whole turn
+  const Said said = Spoken();
+  ASSERT_GE(said.size(), 2U);
+  EXPECT_EQ(said.front(), "COM-LV3の番です");
+  const int taken = tables.Point(1);
+  ASSERT_GE(taken, 2);
+  // Cards and pauses only, up to the last card.
+  std::size_t last_card = 0;
+  for (std::size_t i = 0; i < said.size(); ++i) {
+    if (Short_Card.match(QString::fromStdString(said[i])).hasMatch()) last_card = i;
+  }
+  int faces = 0;
+  for (std::size_t i = 1; i <= last_card; ++i) {
+    if (said[i] == Pause_Mark) continue;
+    EXPECT_TRUE(Short_Card.match(QString::fromStdString(said[i])).hasMatch())
+        << "between the computer's cards: " << said[i];
+    ++faces;
+  }
+  EXPECT_EQ(faces, 2 * (taken + 1));
+  EXPECT_EQ(said[2], Short_At(first.first));
+  EXPECT_EQ(said[4], Short_At(first.second));
+  Said pairs;
+  if (Full()) {
+    for (int n = 1; n <= taken; ++n) {
+      pairs.push_back("ペア COM-LV3 の得点 " + std::to_string(n) + "点 残り " +
+                      std::to_string(26 - n) + "組");
+    }
+  } else {
+    pairs.push_back("ペア" + std::to_string(taken) + "組 0対" + std::to_string(taken));
+  }
+  // The second look of the game: the player's miss had the first.
+  pairs.push_back(Full() ? Look_Spoken : "覚えたらスペース");
+  EXPECT_EQ(Said(said.begin() + static_cast<std::ptrdiff_t>(last_card) + 1, said.end()), pairs);
+  EXPECT_EQ(leaks, Said{});
+}
+
+// A turn of one pair says, briefly, the mark alone before the standing. The computer remembers
+// one pair; every other card but the player's miss is set aside, so its next try is that miss.
+TEST_P(SpeechForms, ComputersOnePairIsToldByTheMark) {
+  Start_Game();
+  const auto [a, b] = Two_Face_Down(false);
+  Press(a);
+  Press(b);
+  const auto pair = Two_Face_Down(true);
+  Remember({pair});
+  for (int y = 1; y <= 4; ++y) {
+    for (int x = 1; x <= 13; ++x) {
+      const QPoint c(x, y);
+      if (c != a && c != b && c != pair.first && c != pair.second) tables.Card_State(x, y) = 2;
+    }
+  }
+  Spoken();
+  Press(a);
+  const Said said = News_Spoken();
+  ASSERT_EQ(tables.Point(1), 1);
+  ASSERT_EQ(said.size(), 7U) << testing::PrintToString(said);
+  EXPECT_EQ(said[5], Full() ? "ペア COM-LV3 の得点 1点 残り 25組" : "ペア 0対1");
+}
+
+// The end in the player's turn: the question is named by the result in either form; the last
+// pair's standing is said in full only, since the result follows with the scores.
+TEST_P(SpeechForms, EndOfTheGameTellsTheResultOnceWithTheScoresFirst) {
+  Start_Game();
+  platform.answers.push_back(Answer::Yes);
+  Said before;
+  const Question_Heard heard = Hear_The_Question(before);
+  std::string last;  // the last card as it is said, before the next deal
+  for (int pair = 0; pair < 26; ++pair) {
+    const auto [a, b] = Two_Face_Down(true);
+    last = Full() ? Face_At(b) : Card_At(b);
+    Press(a);
+    Press(b);
+  }
+  ASSERT_FALSE(before.empty()) << "no question was asked";
+  const auto after_last = std::find(before.begin(), before.end(), last);
+  ASSERT_NE(after_last, before.end());
+  EXPECT_EQ(Said(after_last + 1, before.end()),
+            (Full() ? Said{Pause_Mark, "ペア あなたの得点 26点 残り 0組"} : Said{Pause_Mark}));
+  EXPECT_EQ(heard->name, "結果 あなたの得点 26点 COM-LV3 の得点 0点 あなたの勝ちです。");
+  EXPECT_EQ(heard->text, "もう一度やりますか？");
+  EXPECT_EQ(heard->news, Said{});
+}
+
+// The end in the computer's turn: its pairs kept for the end of the turn are not told, the
+// result says the scores; in full the last pair's standing is said at once, as the player's is.
+TEST_P(SpeechForms, EndInTheComputersTurnTellsNoPairKeptForItsEnd) {
+  Start_Game();
+  platform.answers.push_back(Answer::Yes);
+  Said before;
+  const Question_Heard heard = Hear_The_Question(before);
+  for (int pair = 0; pair < 24; ++pair) {
+    const auto [a, b] = Two_Face_Down(true);
+    Press(a);
+    Press(b);
+  }
+  const auto [a, b] = Two_Face_Down(false);
+  Press(a);
+  Press(b);
+  // The computer remembers all four cards left: it takes both pairs and the game ends.
+  for (int y = 1; y <= 4; ++y) {
+    for (int x = 1; x <= 13; ++x) {
+      if (tables.Card_State(x, y) != 2)
+        tables.Com_Memory(x, y) = static_cast<std::int16_t>(Rank({x, y}));
+    }
+  }
+  Spoken();
+  Press(a);
+  ASSERT_FALSE(before.empty()) << "the game did not end in the computer's turn";
+  std::erase(before, std::string(Pause_Mark));
+  ASSERT_GE(before.size(), 5U);
+  EXPECT_EQ(before.front(), "COM-LV3の番です");
+  for (std::size_t i = 1; i <= 4; ++i) {
+    EXPECT_TRUE(Short_Card.match(QString::fromStdString(before[i])).hasMatch()) << before[i];
+  }
+  EXPECT_EQ(Said(before.begin() + 5, before.end()),
+            (Full() ? Said{"ペア COM-LV3 の得点 2点 残り 0組"} : Said{}));
+  EXPECT_EQ(heard->name, "結果 あなたの得点 24点 COM-LV3 の得点 2点 あなたの勝ちです。");
+  EXPECT_EQ(heard->text, "もう一度やりますか？");
+  EXPECT_EQ(heard->news, Said{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, SpeechForms, testing::ValuesIn(Form_Cases),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+// The one source tells every bridge (the AT-SPI status line, UI Automation's notifications) the
+// same text, the chosen form's: a brief text where there is one, the full text otherwise, and
+// nothing where the brief form leaves the news out.
+TEST(TableNewsForms, EveryBridgeIsToldTheChosenFormsText) {
+  struct Case {
+    SpeechForm form;
+    std::optional<QString> brief;
+    Said told;
+  };
+  const Case cases[] = {
+      {SpeechForm::Full, std::nullopt, {"ハートの7 3列2段"}},
+      {SpeechForm::Full, QStringLiteral("ハートの7"), {"ハートの7 3列2段"}},
+      {SpeechForm::Full, QString(), {"ハートの7 3列2段"}},
+      {SpeechForm::Brief, std::nullopt, {"ハートの7 3列2段"}},
+      {SpeechForm::Brief, QStringLiteral("ハートの7"), {"ハートの7"}},
+      {SpeechForm::Brief, QString(), {}},
+  };
+  for (const Case& c : cases) {
+    TableNews news;
+    Said first, second;
+    news.Carry_By([&](const News& told) {
+      first.push_back(told.text.toStdString());
+      EXPECT_FALSE(told.brief.has_value()) << "a bridge is told one text";
+    });
+    news.Carry_By([&](const News& told) { second.push_back(told.text.toStdString()); });
+    news.Set_Form(c.form);
+    news.Tell({.kind = News::Kind::Face,
+               .text = QStringLiteral("ハートの7 3列2段"),
+               .cell = 27,
+               .brief = c.brief});
+    EXPECT_EQ(first, c.told) << Speech_Form_Text(c.form);
+    EXPECT_EQ(second, c.told) << Speech_Form_Text(c.form);
+  }
 }
 
 }  // namespace

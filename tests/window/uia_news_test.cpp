@@ -1,7 +1,8 @@
 // What a Windows screen reader finds and hears through UI Automation, read inside the program on
 // Qt's Windows platform: the tree Qt serves, matched with the accessible tree the Linux bridge
-// reads; a turn of the player's and one of the computer's, played by invoking the cells; and
-// every notification raised meanwhile, in order, none naming a card under a back.
+// reads; a turn of the player's and one of the computer's, played by invoking the cells; the
+// replies to the board's own keys (T, and G with a place); and every notification raised
+// meanwhile, in order, none naming a card under a back.
 #include <QAccessible>
 #include <QRegularExpression>
 #include <QWindow>
@@ -16,6 +17,7 @@
 
 #include "platform/qt_translation.h"
 #include "tests/window/board_keys_fixture.h"
+#include "tests/window/face_down_names.h"
 #include "tests/window/qt_uia_hook.h"
 #include "tests/window/spoken_patterns.h"
 #include "tests/window/uia_reading.h"
@@ -106,13 +108,68 @@ void Uia_Tree(IRawElementProviderSimple* element, int depth, std::vector<Node>& 
   }
 }
 
+// A notification as a screen reader's user hears it: the words, and the kind of news they are.
+struct Heard {
+  std::string text;
+  Uia_Notification_Kind kind;
+  std::string activity;
+
+  bool operator==(const Heard&) const = default;
+};
+
+void PrintTo(const Heard& heard, std::ostream* out) {
+  constexpr const char* kinds[] = {"ItemAdded", "ItemRemoved", "ActionCompleted", "ActionAborted",
+                                   "Other"};
+  const auto kind = static_cast<std::size_t>(heard.kind);
+  *out << "'" << heard.text << "' " << (kind < std::size(kinds) ? kinds[kind] : "?") << " "
+       << heard.activity;
+}
+
+// What the Linux bridge shows Orca while this lives: each notification as it is shown. Qt's own
+// UI Automation events (the focus changes) are not raised meanwhile, since the handler stands in
+// for Qt's.
+class LinuxBridgeNews {
+ public:
+  LinuxBridgeNews() {
+    current_ = this;
+    QAccessible::installUpdateHandler(&Record);
+  }
+  ~LinuxBridgeNews() {
+    QAccessible::installUpdateHandler(nullptr);
+    current_ = nullptr;
+  }
+  LinuxBridgeNews(const LinuxBridgeNews&) = delete;
+  LinuxBridgeNews& operator=(const LinuxBridgeNews&) = delete;
+
+  // What was shown since the last call.
+  Said Told() {
+    Said said;
+    said.swap(told_);
+    return said;
+  }
+
+ private:
+  static void Record(QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && iface != nullptr &&
+        iface->role() == QAccessible::Notification)
+      current_->told_.push_back(iface->text(QAccessible::Name).toStdString());
+  }
+
+  static inline LinuxBridgeNews* current_ = nullptr;
+  Said told_;
+};
+
 class UiaNewsTest : public BoardKeysTest {
  protected:
+  // The full form's texts; the brief form is carried the same way (TableNews picks the text).
+  std::string Speech() const override { return "full"; }
   void SetUp() override {
     ASSERT_EQ(hook_.Fault(), "");
     current_ = this;
     BoardKeysTest::SetUp();
     if (HasFatalFailure()) return;
+    face_down_.emplace(Surface("Pic_DispCards"), tables);
     hwnd_ = reinterpret_cast<HWND>(window.winId());
     root_ = UiaElement(hook_.Root_Provider(hwnd_));
     ASSERT_TRUE(root_) << "Qt served no root provider for the table window";
@@ -176,6 +233,36 @@ class UiaNewsTest : public BoardKeysTest {
     Check_Tree_Names();
   }
 
+  // Keys typed at the window, and what was raised of them as it is heard; each raise queued.
+  std::vector<Heard> Keys_Heard(const std::vector<Qt::Key>& keys) {
+    Raised();
+    const std::size_t from = raises.size();
+    for (Qt::Key key : keys) Key(key);
+    const Said texts = Raised();
+    EXPECT_EQ(raises.size() - from, texts.size()) << "a pause among the replies";
+    std::vector<Heard> heard;
+    for (std::size_t i = 0; i < texts.size() && from + i < raises.size(); ++i) {
+      const Raise& raise = raises[from + i];
+      EXPECT_EQ(raise.processing, Uia_Notification_Processing::All) << texts[i];
+      heard.push_back({texts[i], raise.kind, raise.activity});
+    }
+    return heard;
+  }
+  // Texts as a reply to a key is heard.
+  static std::vector<Heard> Replies(const Said& texts) {
+    std::vector<Heard> heard;
+    for (const std::string& text : texts)
+      heard.push_back({text, Uia_Notification_Kind::Action_Completed, "Pairmind.Reply"});
+    return heard;
+  }
+  // Plays two face-down cells by invoking them, a pair or a miss, through to its news.
+  void Invoke_Two(bool pair) {
+    const auto [a, b] = Two_Face_Down(pair);
+    ASSERT_NO_FATAL_FAILURE(Invoke(Cell(a), raised.size() + 2));
+    // A pair: its face, the pause, the standing, the prompt; a miss: its face, the look.
+    ASSERT_NO_FATAL_FAILURE(Invoke(Cell(b), raised.size() + (pair ? 4 : 2)));
+  }
+
   struct Raise {
     Uia_Notification_Kind kind;
     Uia_Notification_Processing processing;
@@ -226,41 +313,23 @@ class UiaNewsTest : public BoardKeysTest {
     EXPECT_EQ(element->get_ProviderOptions(&options), S_OK);
     EXPECT_TRUE(options & ProviderOptions_ServerSideProvider) << options;
     EXPECT_TRUE(options & ProviderOptions_UseComThreading) << options;
-    // A card may be named only while the board shows it face up, or a pile holds it.
-    auto cards = Card_Pattern.globalMatch(told);
-    while (cards.hasNext()) {
-      const QString card = cards.next().captured(0);
-      if (!Shown_Face_Up(card)) leaks.push_back(told.toStdString());
-    }
+    Check_Name(told.toStdString());
     return S_OK;
-  }
-  bool Shown_Face_Up(const QString& card) {
-    const std::string face = card.toStdString() + " ";
-    for (const Node& node : Tree()) {
-      if (node.name.starts_with(face) || node.name == card.toStdString()) return true;
-    }
-    return false;
   }
   // Every name the tree serves now: a card it names lies face up or is taken.
   void Check_Tree_Names() {
     for (const Node& node : Tree()) Check_Name(node.name);
   }
+  // A card may be named only while the board shows its face or a pile holds it: no text names a
+  // card that lies under a back, nor any card at a place that shows one. What is raised while the
+  // window loads, before the check is made, names no card: the board shows backs only.
   void Check_Name(const std::string& name) {
-    auto cards = Card_Pattern.globalMatch(QString::fromStdString(name));
-    while (cards.hasNext()) {
-      if (Face_Down_Card_Named(cards.next().captured(0))) leaks.push_back(name);
+    if (face_down_ && face_down_->Names_A_Face_Down_Card(QString::fromStdString(name))) {
+      leaks.push_back(name);
     }
-  }
-  bool Face_Down_Card_Named(const QString& card) const {
-    for (int i = 0; i < Cell_Count; ++i) {
-      const int x = Index_Column(i), y = Index_Row(i);
-      const int number = tables.Card_Table(x, y);
-      const std::string name = Card_Name((number - 1) % 13 + 1, (number - 1) / 13 + 1);
-      if (QString::fromStdString(name) == card) return tables.Card_State(x, y) == 0;
-    }
-    return false;
   }
 
+  std::optional<FaceDownNames> face_down_;
   static UiaNewsTest* current_;
   QtUiaHook hook_;
   UiaCallsStandIn stand_in_{
@@ -349,19 +418,17 @@ TEST_F(UiaNewsTest, TurnsRaiseEveryPieceOfNewsInOrder) {
     paused = false;
     faces.push_back(line);
   }
-  // Its pairs, each followed by the standing, then its miss, left face up, and the prompt.
+  // Its pairs' cards and its miss, left face up, one after the other as they are drawn; then,
+  // where they hold back no card, each pair's standing; and the prompt.
   ASSERT_EQ(faces.size() % 2, 0U);
   const int taken = tables.Point(1);
   ASSERT_EQ(faces.size(), static_cast<std::size_t>(2 * (taken + 1)));
   Said expected{"COM-LV3の番です"};
+  expected.insert(expected.end(), faces.begin(), faces.end());
   for (int pair = 0; pair < taken; ++pair) {
-    expected.push_back(faces[static_cast<std::size_t>(2 * pair)]);
-    expected.push_back(faces[static_cast<std::size_t>(2 * pair + 1)]);
     expected.push_back("ペア COM-LV3 の得点 " + std::to_string(pair + 1) + "点 残り " +
                        std::to_string(25 - pair) + "組");
   }
-  expected.push_back(faces[faces.size() - 2]);
-  expected.push_back(faces.back());
   expected.push_back(Look_Spoken);
   EXPECT_EQ(news, expected);
   EXPECT_EQ(turn.front(), "COM-LV3の番です");
@@ -528,17 +595,7 @@ INSTANTIATE_TEST_SUITE_P(Remakes, UiaNewHandleTest,
 // the Linux bridge shows Orca, piece for piece and in the same order, and none of it, nor any name
 // served meanwhile, names a card under a back.
 TEST_F(UiaNewsTest, WholeGameRaisesWhatTheLinuxBridgeTells) {
-  static Said* told_to_orca = nullptr;
-  Said orca;
-  told_to_orca = &orca;
-  // The Linux bridge's notifications as they are shown (Qt's own UI Automation events, the
-  // focus changes, are not raised meanwhile).
-  QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-    QAccessibleInterface* iface = event->accessibleInterface();
-    if (event->type() == QAccessible::ObjectShow && iface != nullptr &&
-        iface->role() == QAccessible::Notification)
-      told_to_orca->push_back(iface->text(QAccessible::Name).toStdString());
-  });
+  auto orca = std::make_unique<LinuxBridgeNews>();
   platform.answers.push_back(Answer::Yes);  // play again
   ASSERT_NO_FATAL_FAILURE(Invoke(Element_At({L"ゲーム開始"}), raised.size() + 1));
   int tries = 0;
@@ -556,8 +613,8 @@ TEST_F(UiaNewsTest, WholeGameRaisesWhatTheLinuxBridgeTells) {
       ASSERT_NO_FATAL_FAILURE(Invoke(Cell(cells->second), raised.size() + 1));
     }
   }
-  QAccessible::installUpdateHandler(nullptr);
-  told_to_orca = nullptr;
+  const Said told_to_orca = orca->Told();
+  orca.reset();
   ASSERT_EQ(window.Get_Caption(Element::Cmd_Restart), Caption_Start) << "the game did not end";
   Said news;
   int faces = 0;
@@ -569,8 +626,79 @@ TEST_F(UiaNewsTest, WholeGameRaisesWhatTheLinuxBridgeTells) {
   }
   // The first prompt was told before the handler listened.
   ASSERT_FALSE(news.empty());
-  EXPECT_EQ(Said(news.begin() + 1, news.end()), orca);
+  EXPECT_EQ(Said(news.begin() + 1, news.end()), told_to_orca);
   EXPECT_GE(faces, 52) << "every card was turned at least once";
+  EXPECT_EQ(leaks, Said{});
+}
+
+// T raises the standing as a reply to the key, whatever the phase: before a game, in the
+// player's turn before and after a card, in the look after a miss, in the look after the
+// computer's turn; the words are the Linux bridge's, and no card under a back is named.
+TEST_F(UiaNewsTest, TRaisesTheStandingAsAReply) {
+  LinuxBridgeNews orca;
+  const auto standing = [this] {
+    return "あなたの得点 " + std::to_string(tables.Point(0)) + "点 COM-LV3 の得点 " +
+           std::to_string(tables.Point(1)) + "点 残り " +
+           std::to_string(26 - tables.Point(0) - tables.Point(1)) + "組";
+  };
+  const auto t_is_the_standing = [&](const char* phase) {
+    orca.Told();
+    const std::string said = standing();
+    EXPECT_EQ(Keys_Heard({Qt::Key_T}), Replies({said})) << phase;
+    EXPECT_EQ(orca.Told(), Said{said}) << phase;
+  };
+  t_is_the_standing("outside a game");
+  EXPECT_EQ(standing(), "あなたの得点 0点 COM-LV3 の得点 0点 残り 26組");
+
+  ASSERT_NO_FATAL_FAILURE(Invoke(Element_At({L"ゲーム開始"}), raised.size() + 1));
+  ASSERT_NO_FATAL_FAILURE(Invoke_Two(true));
+  ASSERT_EQ(tables.Point(0), 1);
+  t_is_the_standing("in a turn, after a pair");
+  const auto [a, b] = Two_Face_Down(false);
+  ASSERT_NO_FATAL_FAILURE(Invoke(Cell(a), raised.size() + 2));
+  t_is_the_standing("in a turn, a card face up");
+  ASSERT_NO_FATAL_FAILURE(Invoke(Cell(b), raised.size() + 2));
+  ASSERT_EQ(tables.Turn_Step, 0) << "not in the look";
+  t_is_the_standing("in the look after a miss");
+
+  // The look ends; the computer's whole turn runs inside that press and ends in its look.
+  ASSERT_NO_FATAL_FAILURE(Invoke(Cell(a), raised.size() + 1));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tables.Turn_Step == 0 && Board().isEnabled(); }, 5000));
+  ASSERT_EQ(tables.Com_Turn, 1) << "the computer did not miss";
+  t_is_the_standing("in the look after the computer's turn");
+  EXPECT_EQ(leaks, Said{});
+}
+
+struct PlaceHeard {
+  std::vector<Qt::Key> keys;  // after G
+  Said said;                  // after "移動"
+  QPoint cell;                // where the cursor is then
+};
+
+// G and a place typed: each part raised as typed, as a reply, as the Linux bridge tells it; the
+// cursor goes to the cell, or stays when the entry is cancelled.
+TEST_F(UiaNewsTest, PlaceTypedRaisesEachPartAsAReply) {
+  ASSERT_NO_FATAL_FAILURE(Invoke(Element_At({L"ゲーム開始"}), raised.size() + 1));
+  ASSERT_NO_FATAL_FAILURE(Tab_To_Board());
+  const PlaceHeard places[] = {
+      {{Qt::Key_9, Qt::Key_4}, {"9列"}, {9, 4}},
+      {{Qt::Key_1, Qt::Key_3, Qt::Key_2}, {"1", "13列"}, {13, 2}},
+      {{Qt::Key_0, Qt::Key_1, Qt::Key_3}, {"0", "1列"}, {1, 3}},
+      {{Qt::Key_Escape}, {"取り消し"}, {1, 3}},
+      {{Qt::Key_1, Qt::Key_5}, {"1", "取り消し"}, {1, 3}},
+  };
+  LinuxBridgeNews orca;
+  for (const PlaceHeard& c : places) {
+    Said said{"移動"};
+    said.insert(said.end(), c.said.begin(), c.said.end());
+    std::vector<Qt::Key> keys{Qt::Key_G};
+    keys.insert(keys.end(), c.keys.begin(), c.keys.end());
+    orca.Told();
+    const std::vector<Heard> heard = Keys_Heard(keys);
+    EXPECT_EQ(heard, Replies(said)) << c.cell.x() << "," << c.cell.y();
+    EXPECT_EQ(orca.Told(), said) << c.cell.x() << "," << c.cell.y();
+    EXPECT_EQ(Cursor(), c.cell);
+  }
   EXPECT_EQ(leaks, Said{});
 }
 

@@ -1,14 +1,18 @@
 # A Wayland desktop of the check's own: sway on its headless backend in a runtime folder of its
 # own, its windows as sway lists them, its pixels through grim, and a pointer and a keyboard that
-# stay connected (wayland_input.py). Sourced by the Wayland check, which sets work and pids first.
+# stay connected (wayland_input.py). Sourced by the Wayland check, which then begins its work
+# (check_work.sh).
 # shellcheck shell=bash
 # What these set (WINDOW_*, X, Y, CELLS, BUTTONS) is read by the check.
 # shellcheck disable=SC2034,SC2154
 
+support=$(dirname "${BASH_SOURCE[0]}")/../support
 # shellcheck source=../support/check_steps.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../support/check_steps.sh"
+. "$support/check_steps.sh"
+# shellcheck source=../support/check_work.sh
+. "$support/check_work.sh"
 # shellcheck source=../support/table_reader.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../support/table_reader.sh"
+. "$support/table_reader.sh"
 
 # Starts sway with one output of 1280 x 800 logical pixels at the scale $1; sets WAYLAND_DISPLAY
 # (the socket's whole path) and SWAYSOCK. sway refuses to run as root ("Unable to drop root"),
@@ -98,30 +102,22 @@ def walk(node, floating):
         walk(child, True)
 walk(json.load(sys.stdin), False)'
 }
-# The window whose sway id is $1, as find_window sets it.
-find_window_by_id() {
+# The first window whose sway id (field id) or title (field title) is $2, and of size $3 when
+# given: WINDOW_ID, WINDOW_PID, WINDOW_APP, WINDOW_X, WINDOW_Y, WINDOW_W, WINDOW_H,
+# WINDOW_FLOATING; false when there is none.
+find_window_where() {
   local id pid app x y w h floating title
   while read -r id pid app x y w h floating title; do
-    [ "$id" = "$1" ] || continue
+    if [ "$1" = id ]; then [ "$id" = "$2" ] || continue; else [ "$title" = "$2" ] || continue; fi
+    [ -z "${3:-}" ] || [ "${w}x$h" = "$3" ] || continue
     WINDOW_ID=$id WINDOW_PID=$pid WINDOW_APP=$app WINDOW_X=$x WINDOW_Y=$y WINDOW_W=$w WINDOW_H=$h
     WINDOW_FLOATING=$floating
     return 0
   done < <(windows)
   return 1
 }
-# The first window titled $1 (and of size $2 when given): WINDOW_ID, WINDOW_PID, WINDOW_APP,
-# WINDOW_X, WINDOW_Y, WINDOW_W, WINDOW_H, WINDOW_FLOATING; false when there is none.
-find_window() {
-  local id pid app x y w h floating title
-  while read -r id pid app x y w h floating title; do
-    [ "$title" = "$1" ] || continue
-    [ -z "${2:-}" ] || [ "${w}x$h" = "$2" ] || continue
-    WINDOW_ID=$id WINDOW_PID=$pid WINDOW_APP=$app WINDOW_X=$x WINDOW_Y=$y WINDOW_W=$w WINDOW_H=$h
-    WINDOW_FLOATING=$floating
-    return 0
-  done < <(windows)
-  return 1
-}
+find_window_by_id() { find_window_where id "$1"; }
+find_window() { find_window_where title "$@"; }
 has_question() { find_window "$1"; }
 window_count() { windows | wc -l; }
 

@@ -4,40 +4,23 @@
 # Usage, inside an X server: x_table_picture.sh <pairmind> <x_close_request> <picture> [scale]
 # (scale: QT_SCALE_FACTOR, default 1)
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../support/x_check.sh
+. "$here/../support/x_check.sh"
+check_arguments 3 4 "<pairmind> <x_close_request> <picture> [scale]" "$@"
 program=$1
 close_request=$2
 picture=$3
 scale=${4:-1}
-here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../support/check_steps.sh
-. "$here/../support/check_steps.sh"
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ]; then kill -9 "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir "$work/app" "$work/run"
-chmod 700 "$work/run"
-cp "$program" "$work/app/pairmind"
+begin_work_with "$program"
 width=$((678 * scale))
 height=$((527 * scale))
-(cd "$work/app" && XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb \
-  QT_SCALE_FACTOR=$scale exec ./pairmind) 2>"$work/err" &
+(cd "$work/app" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale exec ./pairmind) 2>"$work/err" &
 pid=$!
-table_window() {
-  local w
-  for w in $(xdotool search --onlyvisible --name '^Pairmind$' 2>/dev/null); do
-    xdotool getwindowgeometry "$w" | grep -q "Geometry: ${width}x$height" && echo "$w"
-  done
-  return 0
-}
-has_window() { [ -n "$(table_window)" ]; }
-wait_for 10 has_window || fail "no ${width}x$height table window in X: $(cat "$work/err")"
-window=$(table_window)
-eval "$(xdotool getwindowgeometry --shell "$window")"
+pids+=("$pid")
+take_table_window 10 "${width}x$height" ||
+  fail "no ${width}x$height table window in X: $(cat "$work/err")"
 # The backs are drawn once the window is shown: the board holds no table green then.
 backs_drawn() {
   import -window root "$work/root.png"
@@ -47,5 +30,4 @@ backs_drawn() {
 }
 wait_for 5 backs_drawn || fail "the X program's board still shows the table's green"
 "$close_request" "$window"
-wait_for 5 bash -c "! kill -0 $pid 2>/dev/null" || fail "the X program did not end at the close box"
-pid=
+wait_for 5 ended "$pid" || fail "the X program did not end at the close box"

@@ -6,45 +6,38 @@
 # uninstall that leaves no file of the program behind.
 # Usage: pairmind_wine_install_test.sh <installer .exe> <x_close_request>  (starts its own X server)
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=wine_session.sh
+. "$here/wine_session.sh"
+check_arguments 2 2 "<installer .exe> <x_close_request>" "$@"
 installer=$1
 close_request=$2
-here=$(cd "$(dirname "$0")" && pwd)
 
 if [ "$(id -u)" = 0 ]; then
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
+  begin_work
   mkdir "$work/home"
   cp "$installer" "$work/installer.exe"
   cp "$close_request" "$work/x_close_request"
   mkdir "$work/windows" "$work/support"
   cp "$here/wine_session.sh" "$0" "$work/windows/"
-  cp "$here/../support/check_steps.sh" "$here/../support/table_reader.sh" "$here/../support/with_xvfb.sh" \
-    "$work/support/"
+  cp "$here/../support/"*.sh "$work/support/"
   chown -R nobody:nogroup "$work"
   chmod 755 "$work"
   status=0
   setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    env -i PATH="$PATH" HOME="$work/home" \
+    env -i PATH="$PATH" HOME="$work/home" PAIRMIND_WINE_INSTALL_X=1 \
     bash "$work/support/with_xvfb.sh" -s "-screen 0 1024x768x24" \
     bash "$work/windows/$(basename "$0")" "$work/installer.exe" "$work/x_close_request" || status=$?
   exit $status
 fi
-# An ordinary user's run starts its X server here, as root's run does above.
-if [ -z "${DISPLAY:-}" ]; then
-  exec "$here/../support/with_xvfb.sh" -s "-screen 0 1024x768x24" bash "$0" "$@"
+# An ordinary user's run starts its own X server too.
+if [ -z "${PAIRMIND_WINE_INSTALL_X:-}" ]; then
+  PAIRMIND_WINE_INSTALL_X=1 exec "$here/../support/with_xvfb.sh" -s "-screen 0 1024x768x24" \
+    "$0" "$@"
 fi
 
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir "$work/tmp"
-chmod 700 "$work/tmp"
-export XDG_RUNTIME_DIR=$work/tmp TMPDIR=$work/tmp
-# shellcheck source=wine_session.sh
-. "$here/wine_session.sh"
+begin_work
+private_folders
 wine_prefix "$work/prefix"
 drive=$WINEPREFIX/drive_c
 folder="$drive/Program Files/Pairmind"
@@ -70,11 +63,12 @@ echo "installed: $(du -sh "$folder" | cut -f1) in Program Files\\Pairmind; Start
 
 # --- The game from the Start-menu entry, with Program Files not the user's to write --------
 chmod -R a-w "$folder"
+# Else a failure from here on would leave the folder behind, as nobody can remove it.
+writable_again() { chmod -R u+w "$folder" 2>/dev/null; }
+at_exit writable_again
 start_from_menu() {
   wine start /unix "$shortcut" >>"$work/game.log" 2>&1
-  has_table_window() { [ -n "$(table_windows)" ]; }
-  wait_for 30 has_table_window || fail "the game started from the Start menu showed no table"
-  window=$(table_windows)
+  take_table_window 30 || fail "the game started from the Start menu showed no table"
 }
 close_game() {
   "$close_request" "$window"

@@ -16,78 +16,57 @@ if [ "${1:-}" = --english ]; then
   english=true
   shift
 fi
-# The questions' titles, as the program's language names them.
+# The questions' titles, as the program's language names them (the player's too, for the one
+# at the game's end).
 if $english; then
   abort_title="Stop Game" quit_title=Quit end_title="Game Over"
 else
   abort_title=中止確認 quit_title=終了確認 end_title=終了
 fi
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=wine_session.sh
+. "$here/wine_session.sh"
+# shellcheck source=../support/memory_player.sh
+. "$here/../support/memory_player.sh"
+check_arguments 5 5 \
+  "[--english] <program folder> <Linux pairmind> <x_table> <x_close_request> <card sheet>" "$@"
 folder=$1
 linux_program=$2
 x_table=$3
 close_request=$4
 sheet=$5
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local status=$?
-  # WINE_PLAY_KEEP names a folder that gets the screenshots, to look at.
-  if [ -n "${WINE_PLAY_KEEP:-}" ]; then
-    [ "$status" = 0 ] || import -window root "$WINE_PLAY_KEEP/failed.png" 2>/dev/null
-    cp "$work"/*.png "$WINE_PLAY_KEEP/" 2>/dev/null
-  fi
+begin_work
+# WINE_PLAY_KEEP names a folder that gets the screenshots, to look at.
+keep_pictures_in WINE_PLAY_KEEP "import -window root"
+wine_output_on_failure() {
   if [ "$status" != 0 ] && [ -s "$work/wine.log" ]; then
     echo "the end of Wine's output:" >&2
     tail -n 20 "$work/wine.log" >&2
   fi
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
-  rm -rf "$work"
 }
-trap cleanup EXIT
-mkdir "$work/app" "$work/linux" "$work/tmp" "$work/home"
-chmod 700 "$work/tmp"
+at_exit wine_output_on_failure
+mkdir -p "$work/app"
 cp -r "$folder"/. "$work/app/"
-cp "$linux_program" "$work/linux/pairmind"
+copy_program "$work/linux" "$linux_program"
 # Both programs' settings live here, and the Windows program's lock (in its profile); the Linux
 # program's lock is the user's own, so no other copy of the game may run as this user meanwhile.
-export HOME=$work/home XDG_RUNTIME_DIR=$work/tmp TMPDIR=$work/tmp
-# shellcheck source=wine_session.sh
-. "$(dirname "$0")/wine_session.sh"
-# shellcheck source=../support/memory_player.sh
-. "$(dirname "$0")/../support/memory_player.sh"
+private_folders
+private_home
+# The Linux program below runs in the same locale, and so in the same language.
 if $english; then wine_prefix "$work/prefix" en_US; else wine_prefix "$work/prefix"; fi
 start_table_reader "$x_table" "$sheet"
 
-start_exe() {
-  (cd "$work/app" && exec wine pairmind.exe) >>"$work/wine.log" 2>&1 &
-  program=$!
-  pids+=("$program")
-  # Killed on purpose below: the shell need not report it.
-  disown "$program"
-}
-has_table_window() { [ -n "$(table_windows)" ]; }
-ended() { ! kill -0 "$1" 2>/dev/null; }
 # The middle of each cell, from x_table's places (the board's geometry in the program's terms).
-declare -a cell_middle_x cell_middle_y
-while read -r name left top width height; do
-  [[ $name == cell_* ]] || continue
-  cell_middle_x[${name#cell_}]=$((left + width / 2))
-  cell_middle_y[${name#cell_}]=$((top + height / 2))
-done < <("$x_table" --places)
-((${#cell_middle_x[@]} == 52)) || fail "x_table --places gave ${#cell_middle_x[@]} cells"
+read_cell_places "$x_table"
 cell_x() { echo "${cell_middle_x[$1]}"; }
 cell_y() { echo "${cell_middle_y[$1]}"; }
 
 # --- The Linux program's table at start-up, the picture the Windows one must match ----------
-# In the locale of Wine's display language, and so in the language of the Windows program.
 (cd "$work/linux" && exec ./pairmind) 2>"$work/linux.err" &
 linux=$!
 pids+=("$linux")
-wait_for 10 has_table_window || fail "the Linux program's table window did not appear"
-window=$(table_windows)
-eval "$(xdotool getwindowgeometry --shell "$window")"
+take_table_window 10 || fail "the Linux program's table window did not appear"
 sleep 0.5
 snap
 cp "$work/table.png" "$work/linux.png"
@@ -96,10 +75,8 @@ wait_for 5 ended "$linux" || fail "the Linux program did not end at the close bo
 
 # --- The Windows program: window, first settings file, 52 backs, pixels ---------------------
 start_exe
-wait_for 30 has_table_window || fail "pairmind.exe showed no 678x527 window named Pairmind"
-window=$(table_windows)
+take_table_window 30 || fail "pairmind.exe showed no 678x527 window named Pairmind"
 [ "$(xdotool getwindowname "$window")" = Pairmind ] || fail "the title is not Pairmind"
-eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window: $(size_of "$window"), title $(xdotool getwindowname "$window")"
 has_settings_file() { [ -s "$work/app/pmd.ini" ]; }
 wait_for 5 has_settings_file || fail "no pmd.ini beside pairmind.exe"
@@ -108,11 +85,7 @@ crlf=$(grep -c $'\r$' "$work/app/pmd.ini" || true)
 if [ "$lines" = 0 ] || [ "$lines" != "$crlf" ]; then fail "pmd.ini's lines do not all end in CR LF"; fi
 tr -d '\r' <"$work/app/pmd.ini" | grep -qx LEVEL=3 || fail "pmd.ini lacks LEVEL=3"
 tr -d '\r' <"$work/app/pmd.ini" | grep -qx KOUSYU=0 || fail "pmd.ini lacks KOUSYU=0"
-grep -q LANGUAGE "$work/app/pmd.ini" && fail "the first run wrote a language: $(cat "$work/app/pmd.ini")"
-all_backs() {
-  read_table "$window"
-  [ "$(count_cells '^\.$')" = 52 ]
-}
+! grep -q LANGUAGE "$work/app/pmd.ini" || fail "the first run wrote a language: $(cat "$work/app/pmd.ini")"
 wait_for 5 all_backs || fail "the board is not 52 backs equal to the sheet's: ${CELLS[*]}"
 [ "$BUTTONS" = 111 ] || fail "buttons $BUTTONS at start-up"
 sleep 0.5
@@ -133,16 +106,10 @@ done
 echo "captions, pixels that differ from Linux's:$report; whole window $(differing 678x527+0+0)"
 
 # --- Start by the button; the abort question, No then Yes; start by Alt+S ------------------
-has_question() { [ -n "$(windows_named "$1")" ]; }
 answer() {  # <title> <key>: waits for the question and answers it
   wait_for 5 has_question "$1" || fail "no question titled $1"
   keys_to "$(windows_named "$1")" "$2"
-  wait_for 5 bash -c "! xdotool search --onlyvisible --name '^$1\$' >/dev/null" ||
-    fail "the question $1 stayed open"
-}
-buttons_are() {
-  read_table "$window"
-  [ "$BUTTONS" = "$1" ]
+  wait_for 5 none_named "$1" || fail "the question $1 stayed open"
 }
 click_at 404 16
 wait_for 5 buttons_are 101 || fail "the start button did not start a game (buttons $BUTTONS)"
@@ -163,7 +130,6 @@ echo "games started by the button and by Alt+S; the abort question's No and Yes"
 # focus cursor, drawn over a cell, would keep that cell from matching the sheet.
 xdotool mousemove --sync $((X + 654)) $((Y + 16)) mousedown 1 mousemove --sync $((X + 654)) \
   $((Y + 200)) mouseup 1
-look_at_table() { read_table "$window"; }
 press_cell() { click_at "$(cell_x "$1")" "$(cell_y "$1")"; }
 game_start=$SECONDS
 play_whole_game
@@ -194,11 +160,10 @@ open_settings() {
   eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/D/')"
 }
 click_dialog() { xdotool mousemove --sync $((DX + 1 + $1)) $((DY + 1 + $2)) click 1; }
-closed() { ! visible_windows | grep -qx "$1"; }
 open_settings
 click_dialog 30 172 # Level 5
 click_dialog 100 276 # Save
-wait_for 5 closed "$dialog" || fail "Save did not close the settings dialog"
+wait_for 5 off_screen "$dialog" || fail "Save did not close the settings dialog"
 tr -d '\r' <"$work/app/pmd.ini" | grep -qx LEVEL=5 || fail "Save did not store LEVEL=5: $(cat "$work/app/pmd.ini")"
 lines=$(wc -l <"$work/app/pmd.ini")
 crlf=$(grep -c $'\r$' "$work/app/pmd.ini" || true)
@@ -207,7 +172,7 @@ saved=$(md5sum <"$work/app/pmd.ini")
 open_settings
 click_dialog 30 92 # Level 1
 click_dialog 176 276 # Cancel
-wait_for 5 closed "$dialog" || fail "Cancel did not close the settings dialog"
+wait_for 5 off_screen "$dialog" || fail "Cancel did not close the settings dialog"
 [ "$(md5sum <"$work/app/pmd.ini")" = "$saved" ] || fail "Cancel changed pmd.ini"
 echo "settings: Save stored LEVEL=5 in pmd.ini beside pairmind.exe with CR LF; Cancel kept it"
 
@@ -218,7 +183,7 @@ about=$(dialog_of "$before" "About box")
 [ "$(size_of "$about")" = 345x165 ] || fail "the About box is $(size_of "$about"), not 345x165"
 import -window root "$work/about.png"
 keys_to "$about" space
-wait_for 5 closed "$about" || fail "the About box did not close from its button"
+wait_for 5 off_screen "$about" || fail "the About box did not close from its button"
 echo "About box: 345x165, closed by its button"
 
 # --- The quit question's No; a second copy refused ------------------------------------------
@@ -249,16 +214,15 @@ echo "the close box ended it"
 wineserver -k
 wineserver -w
 start_exe
-wait_for 30 has_table_window || fail "pairmind.exe did not start again"
+take_table_window 30 || fail "pairmind.exe did not start again"
 kill -9 "$program"
 wait_for 10 ended "$program" || fail "pairmind.exe did not die"
 wineserver -k
 wineserver -w
 start_exe
-wait_for 30 has_table_window ||
+take_table_window 30 ||
   fail "after a kill and a restart of Wine's server pairmind.exe showed no table window"
-! windows_named Pairmind | grep -vqx "$(table_windows)" || fail "a message box came with it"
-window=$(table_windows)
+! windows_named Pairmind | grep -vqx "$window" || fail "a message box came with it"
 "$close_request" "$window"
 wait_for 10 ended "$program" || fail "the close box did not end pairmind.exe"
 echo "after a kill and a restart of Wine's server the next start took the lock over"

@@ -7,29 +7,20 @@
 # Usage, inside an X server of 1600 x 1200: pairmind_wine_scale_test.sh <program folder>
 #        <board_pictures>
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=wine_session.sh
+. "$here/wine_session.sh"
+check_arguments 2 2 "<program folder> <board_pictures>" "$@"
 folder=$1
 board_pictures=$2
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local status=$?
-  # WINE_SCALE_KEEP names a folder that gets the screenshots, to look at.
-  if [ -n "${WINE_SCALE_KEEP:-}" ]; then
-    [ "$status" = 0 ] || import -window root "$WINE_SCALE_KEEP/failed.png" 2>/dev/null
-    cp "$work"/*.png "$WINE_SCALE_KEEP/" 2>/dev/null
-  fi
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir "$work/app" "$work/tmp" "$work/home"
-chmod 700 "$work/tmp"
+begin_work
+# WINE_SCALE_KEEP names a folder that gets the screenshots, to look at.
+keep_pictures_in WINE_SCALE_KEEP "import -window root"
+mkdir -p "$work/app"
 cp -r "$folder"/. "$work/app/"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/tmp TMPDIR=$work/tmp
-# shellcheck source=wine_session.sh
-. "$(dirname "$0")/wine_session.sh"
+private_folders
+private_home
 wine_prefix "$work/prefix"
 read -r screen_w screen_h < <(xdpyinfo | sed -n 's/ *dimensions: *\([0-9]*\)x\([0-9]*\) .*/\1 \2/p')
 
@@ -42,7 +33,6 @@ device_box() {  # <width>x<height>+<x>+<y> in logical pixels, on the screen
   t=$(device "$y")
   echo "$(($(device $((x + w))) - l))x$(($(device $((y + h))) - t))+$((X + l))+$((Y + t))"
 }
-has_question() { [ -n "$(windows_named "$1")" ]; }
 shot() { import -window root "$work/screen.png"; }
 differs_from() {  # <picture> <box on the screen>
   convert "$work/screen.png" -crop "$2" +repage "$work/part.png"
@@ -86,15 +76,9 @@ for dpi in 120 144 192; do
   wineserver -w
   table_w=$(device 678)
   table_h=$(device 527)
-  (cd "$work/app" && exec wine pairmind.exe) >>"$work/wine.log" 2>&1 &
-  program=$!
-  pids+=("$program")
-  disown "$program"
-  has_table() { [ -n "$(windows_named Pairmind "${table_w}x$table_h")" ]; }
-  wait_for 30 has_table ||
+  start_exe
+  take_table_window 30 "${table_w}x$table_h" ||
     fail "at $dpi DPI no ${table_w}x$table_h window: $(for w in $(windows_named Pairmind); do size_of "$w"; done)"
-  window=$(windows_named Pairmind "${table_w}x$table_h")
-  eval "$(xdotool getwindowgeometry --shell "$window")"
   board=$(device_box 663x304+4+36)
   backs_shown() {
     shot
@@ -136,7 +120,7 @@ for dpi in 120 144 192; do
   wait_for 5 has_question 中止確認 || fail "at $dpi DPI Alt+S opened no abort question"
   placed "$(windows_named 中止確認)" "abort question"
   keys_to "$(windows_named 中止確認)" Return
-  wait_for 5 bash -c "! xdotool search --onlyvisible --name '^中止確認\$' >/dev/null" ||
+  wait_for 5 none_named 中止確認 ||
     fail "at $dpi DPI the abort question stayed open"
   has_new_window() { [ -n "$(new_windows "$1")" ]; }
   before=$(visible_windows)
@@ -148,7 +132,7 @@ for dpi in 120 144 192; do
   cp "$work/screen.png" "$work/settings-$dpi.png"
   # Cancel.
   xdotool mousemove --sync $((DX + $(device 177))) $((DY + $(device 277))) click 1
-  wait_for 5 bash -c "! xdotool search --onlyvisible --name '.*' | grep -qx $dialog" ||
+  wait_for 5 off_screen "$dialog" ||
     fail "at $dpi DPI Cancel left the settings dialog open"
   before=$(visible_windows)
   click 654 16
@@ -160,13 +144,13 @@ for dpi in 120 144 192; do
   shot
   cp "$work/screen.png" "$work/about-$dpi.png"
   keys_to "$about" space
-  wait_for 5 bash -c "! xdotool search --onlyvisible --name '.*' | grep -qx $about" ||
+  wait_for 5 off_screen "$about" ||
     fail "at $dpi DPI the About box did not close"
   keys_to "$window" alt+q
   wait_for 5 has_question 終了確認 || fail "at $dpi DPI Alt+Q opened no quit question"
   placed "$(windows_named 終了確認)" "quit question"
   keys_to "$(windows_named 終了確認)" alt+y
-  wait_for 10 bash -c "! kill -0 $program 2>/dev/null" || fail "at $dpi DPI Yes to quit did not end it"
+  wait_for 10 ended "$program" || fail "at $dpi DPI Yes to quit did not end it"
   echo "$dpi DPI (scale $scale): window ${table_w}x$table_h; backs and the face $face equal to" \
     "the painter's at that scale; captions whole (ink$captions);$placements"
 done

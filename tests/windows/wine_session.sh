@@ -1,14 +1,14 @@
-# A private Wine prefix and the X screen as the Windows checks see them: starting pairmind.exe,
-# finding its windows, real input at client coordinates, reading the table.
-# Sourced by the Windows checks, which set work (their scratch folder) first.
+# A private Wine prefix and the X screen as the Windows checks see them: finding pairmind.exe's
+# windows, real input at client coordinates, reading the table. Sourced by the Windows checks,
+# which then begin their work (check_work.sh).
 # shellcheck shell=bash
-# What these set (BUTTONS, CELLS, X, Y) is read by the checks, which set work.
+# What these set (BUTTONS, CELLS, X, Y) is read by the checks, which set work and window.
 # shellcheck disable=SC2034,SC2154
 
-# shellcheck source=../support/check_steps.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../support/check_steps.sh"
+# shellcheck source=../support/x_check.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/x_check.sh"
 # shellcheck source=../support/table_reader.sh
-. "$(dirname "${BASH_SOURCE[0]}")/../support/table_reader.sh"
+. "$support/table_reader.sh"
 
 # A Wine prefix of this check's own, so nothing of the user's Wine set-up is used or changed;
 # the Mono and Gecko installers that a new prefix offers are not wanted. Wine turns file names
@@ -24,6 +24,7 @@ wine_prefix() {
     [ -d "$LOCPATH/$locale.UTF-8" ] || fail "localedef could not build the locale $locale.UTF-8"
   export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=" LC_ALL=$locale.UTF-8
   unset LANG LANGUAGE
+  at_exit stop_wine
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     DISPLAY='' wineboot --init >/dev/null 2>&1 || fail "wineboot could not make the prefix"
   fi
@@ -31,34 +32,20 @@ wine_prefix() {
   wineserver -k 2>/dev/null || true
   wineserver -w
 }
+# The prefix's server ends with the check, and every program of the prefix with it.
+stop_wine() { wineserver -k 2>/dev/null; }
 
-visible_windows() { xdotool search --onlyvisible --name '.*' 2>/dev/null | sort || true; }
-size_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
-# Visible windows named $1 whose size is $2.
-windows_named() {
-  local w
-  for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-    if [ -z "${2:-}" ] || [ "$(size_of "$w")" = "$2" ]; then echo "$w"; fi
-  done
+# Starts pairmind.exe from the check's copy, $work/app; program becomes its process (of wine).
+start_exe() {
+  (cd "$work/app" && exec wine pairmind.exe) >>"$work/wine.log" 2>&1 &
+  program=$!
+  pids+=("$program")
+  # It may be killed on purpose: the shell need not report it.
+  disown "$program"
 }
-table_windows() { windows_named Pairmind 678x527; }
-# Visible windows that are not in the list $1 (one id a line), and are more than a pixel.
-new_windows() {
-  local w
-  for w in $(visible_windows); do
-    grep -qx "$w" <<<"$1" && continue
-    [ "$(size_of "$w")" = 1x1 ] || echo "$w"
-  done
-}
-
-# The table window's client area as an image, $work/table.png, in window pixels ($X, $Y: its
-# place on the screen).
-snap() {
-  import -window root "$work/root.png"
-  convert "$work/root.png" -crop "678x527+$X+$Y" +repage "$work/table.png"
-}
-click_at() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; }
 keys_to() { xdotool windowfocus --sync "$1" key "${@:2}"; }
 
-# The table window $1 as x_table reads it, into BUTTONS and CELLS (see table_reader.sh).
+# The table window $1 as x_table reads it, into BUTTONS and CELLS (see table_reader.sh); and
+# the table window the check took.
 read_table() { ask_table_reader "$1"; }
+look_at_table() { read_table "$window"; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <array>
 #include <functional>
 
@@ -20,8 +21,9 @@ class TableSpeech;
 // record that the window's drawing operations keep), runs the keyboard cursor, gives the board, its
 // cells and the piles accessible interfaces and reports their changes; a card turned face up, by
 // either side, and a pair laid on a pile are spoken through speech as they are drawn, with the
-// standing after each pair. The computer's cards, which come a second apart, are spoken in a
-// short form, and R on the board tells its last turn again.
+// standing after each pair (the computer's at the end of its turn). The computer's cards, which
+// come a second apart, are spoken in a short form, and R on the board tells its last turn again;
+// T tells the standing at any time.
 class BoardAccess : public QObject {
  public:
   // The board joins the tab order after last_button; start is the start / abort button, and
@@ -61,6 +63,13 @@ class BoardAccess : public QObject {
   bool Board_Key(int key);
   bool Computers_Turn() const;
   void Speak_Standing(int target);
+  void Tell_Standing();
+  // The standing's parts, from the piles as the table shows them.
+  int Score(int side) const;
+  QString Side_Score(int side) const;
+  QString Both_Scores() const;
+  int Pairs_Left() const;
+  QString Left_Said() const;
 
   QWidget& board_;
   std::array<QWidget*, 2> piles_;
@@ -74,4 +83,6 @@ class BoardAccess : public QObject {
   ClickSource* start_clicks_ = nullptr;   // a child of the button
   TurnRecord computer_turn_;
   bool recording_ = false;  // the computer's cards now shown belong to computer_turn_
+  int turn_pairs_ = 0;      // the pairs taken in computer_turn_
+  QString last_result_;     // the result of the game that ended last, until the next starts
 };

@@ -3,6 +3,7 @@
 #include "window/accessible/status_line.h"
 
 #include <QLabel>
+#include <algorithm>
 
 #include "window/accessible/accessible_source.h"
 #include "window/news/card_names.h"
@@ -48,26 +49,34 @@ QString StatusLineAccessible::text(QAccessible::Text t) const {
 }
 
 NewsAccessible::NewsAccessible(QWidget& label, const ShownCards& shown, News news)
-    : ItemAccessible(label),
-      shown_(shown),
-      news_(std::move(news)),
-      card_(news_.cell >= 0 ? shown.Cell(news_.cell) : Shown{}) {}
-
-// Kept news about a card names it only while the table shows it (on its cell, or in a pile once
-// taken): a card turned back is read as its cell now reads, or the kept news would be a memory of
-// every card once turned that no one looking at the table has.
-QString NewsAccessible::text(QAccessible::Text t) const {
-  if (t != QAccessible::Name) return {};
-  if (news_.cell < 0 || Card_Still_Shown()) return news_.text;
-  return QString::fromStdString(Cell_Name(shown_, news_.cell));
+    : ItemAccessible(label), shown_(shown), news_(std::move(news)) {
+  if (news_.cell < 0) return;
+  cells_.push_back({news_.cell, shown.Cell(news_.cell)});
+  for (int cell : news_.more_cells) cells_.push_back({cell, shown.Cell(cell)});
 }
 
-bool NewsAccessible::Card_Still_Shown() const {
-  if (card_.kind != Shown::Kind::Face) return true;  // it named no card
-  if (shown_.Cell(news_.cell) == card_) return true;
+// Kept news about cards names them only while the table shows them as told (on their cells, or
+// in a pile once taken): once one has turned back, or its place has changed, the news is read as
+// its cells now read, or the kept news would be a memory of every card once turned that no one
+// looking at the table has.
+QString NewsAccessible::text(QAccessible::Text t) const {
+  if (t != QAccessible::Name) return {};
+  const auto still = [this](const Told& told) { return Still_Shown(told); };
+  if (std::all_of(cells_.begin(), cells_.end(), still)) return news_.text;
+  QString cells;
+  for (const Told& told : cells_) {
+    if (!cells.isEmpty()) cells += QStringLiteral(", ");
+    cells += QString::fromStdString(Cell_Name(shown_, told.cell));
+  }
+  return cells;
+}
+
+bool NewsAccessible::Still_Shown(const Told& told) const {
+  if (shown_.Cell(told.cell) == told.shown) return true;
+  if (told.shown.kind != Shown::Kind::Face) return false;
   for (int target = 0; target < 2; ++target) {
     for (const Shown& taken : shown_.Pile(target)) {
-      if (taken == card_) return true;
+      if (taken == told.shown) return true;
     }
   }
   return false;

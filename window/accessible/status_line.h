@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QString>
 #include <deque>
+#include <vector>
 
 #include "game/shown_cards.h"
 #include "window/accessible/item_accessible.h"
@@ -44,8 +45,8 @@ class StatusLineAccessible : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override;
 };
 
-// One piece of news, inside the status bar: its text is its name, as long as it names no card
-// that lies face down.
+// One piece of news, inside the status bar: its text is its name, as long as every cell it names
+// shows what it showed when told.
 class NewsAccessible : public ItemAccessible {
  public:
   NewsAccessible(QWidget& label, const ShownCards& shown, News news);
@@ -56,9 +57,14 @@ class NewsAccessible : public ItemAccessible {
   QAccessible::State state() const override;
 
  private:
-  bool Card_Still_Shown() const;
+  struct Told {
+    int cell;
+    Shown shown;  // what the cell showed when the news was told
+  };
+  // The cell shows it still, or its face lies in a pile.
+  bool Still_Shown(const Told& told) const;
 
   const ShownCards& shown_;
   News news_;
-  Shown card_;  // what the news's cell showed when it was told
+  std::vector<Told> cells_;  // every cell the news names
 };

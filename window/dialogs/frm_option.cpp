@@ -47,17 +47,23 @@ constexpr char Language_Heading[] = QT_TRANSLATE_NOOP("frm_Option", "言語（�
 // Each language is named in its own language, in every language: not translated.
 constexpr const char* Language_Names[] = {"日本語", "English"};
 constexpr Language Languages[] = {Language::Japanese, Language::English};
+//: The heading of the choice of how a screen reader is told the game: in full, or briefly.
+constexpr char Speech_Heading[] = QT_TRANSLATE_NOOP("frm_Option", "読み上げ");
+//: The full form of the screen reader's news, then the brief form (the first run's).
+constexpr const char* Speech_Names[] = {QT_TRANSLATE_NOOP("frm_Option", "詳しく"),
+                                        QT_TRANSLATE_NOOP("frm_Option", "簡潔")};
+constexpr SpeechForm Speech_Forms[] = {SpeechForm::Full, SpeechForm::Brief};
 
 constexpr int Client_Width = 219;
 constexpr int Client_Height = 296;
 constexpr int Border_Width = 1;  // the fixed single border, drawn by the dialog around its client
 // The strip below the client area: rows of a heading over two option buttons, with a margin
-// above the first and below the last. The language is the second row; the first is kept for
-// another choice.
+// above the first and below the last. The speech is the first row, the language the second.
 constexpr int Strip_Rows = 2;
 constexpr int Strip_Row_Height = 36;
 constexpr int Strip_Margin = 4;
 constexpr int Strip_Height = 2 * Strip_Margin + Strip_Rows * Strip_Row_Height;
+constexpr int Speech_Row = 0;
 constexpr int Language_Row = 1;
 constexpr int Name_Max_Bytes = 8;
 constexpr int First_Level = 1;
@@ -128,6 +134,7 @@ frm_Option::frm_Option(SettingsRules& rules, QWidget* owner, LanguageSetting* la
   Form_Load();
   Tab_To_Selected_Only(*levels_);
   Tab_To_Selected_Only(*sides_);
+  Tab_To_Selected_Only(*speeches_);
   Tab_To_Selected_Only(*languages_);
   Txt_PlayerName->setFocus();
 }
@@ -180,6 +187,8 @@ void frm_Option::Build_Strip() {
   strip_->setObjectName(QStringLiteral("strip"));
   strip_->setAutoFillBackground(true);
   strip_->setGeometry(Border_Width, Border_Width + Client_Height, Client_Width, Strip_Height);
+  speeches_ = Make_Strip_Row(Speech_Row, "Speech", tr(Speech_Heading), tr(Speech_Names[0]),
+                             tr(Speech_Names[1]), Opt_Speech);
   languages_ = Make_Strip_Row(Language_Row, "Language", tr(Language_Heading),
                               QString::fromUtf8(Language_Names[0]),
                               QString::fromUtf8(Language_Names[1]), Opt_Language);
@@ -224,7 +233,8 @@ void frm_Option::Deliver_Selections(QButtonGroup& group, void (frm_Option::*clic
 void frm_Option::Set_Tab_Order() {
   QWidget* const order[] = {Txt_PlayerName,   Cmd_Save,         Cmd_Cancel,       Opt_Commlevel[4],
                             Opt_Commlevel[3], Opt_Commlevel[2], Opt_Commlevel[5], Opt_Commlevel[1],
-                            Opt_Sente[0],     Opt_Sente[1],     Opt_Language[0],  Opt_Language[1]};
+                            Opt_Sente[0],     Opt_Sente[1],     Opt_Speech[0],    Opt_Speech[1],
+                            Opt_Language[0],  Opt_Language[1]};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
     QWidget::setTabOrder(order[i], order[i + 1]);
   }
@@ -243,6 +253,8 @@ void frm_Option::Form_Load() {
   Txt_PlayerName->setText(QString::fromStdString(values.Player_Name));
   Select_Level(values.Com_Level);
   Select_Side(values.Kousyu);
+  // The speech takes effect on Save; the selection alone changes nothing.
+  Opt_Speech[values.Speech == SpeechForm::Full ? 0 : 1]->setChecked(true);
 }
 
 // Selecting a button that is not yet selected runs its click handling, as a click would (see
@@ -267,6 +279,8 @@ void frm_Option::Opt_Sente_Click(int Index) {
 
 void frm_Option::Cmd_Save_Click() {
   saved_ = rules_.Cmd_Save_Click(Txt_PlayerName->text().toStdString());
+  const int speech = speeches_->checkedId();
+  if (speech >= 0) saved_ = rules_.Cmd_Save_Speech(Speech_Forms[speech]) && saved_;
   const int language = languages_->checkedId();
   if (language >= 0) {
     if (const auto text = language_->Save(Languages[language])) rules_.Cmd_Save_Language(*text);

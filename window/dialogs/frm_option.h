@@ -19,7 +19,8 @@ class QWidget;
 // Loaded afresh for each opening: every click is handed to the rules, which change the game
 // values, the table window's two name labels and the settings file; it keeps nothing of its own.
 // Below the design's client area a strip holds rows of further choices, each a heading over two
-// option buttons; the second row chooses the language of the next start.
+// option buttons; the first row chooses how the screen reader is told the game, the second
+// the language of the next start.
 class frm_Option : public QDialog {
   Q_OBJECT
 
@@ -67,10 +68,12 @@ class frm_Option : public QDialog {
   QPushButton* Cmd_Cancel = nullptr;
   std::array<QRadioButton*, 6> Opt_Commlevel{};  // index 1..5; 0 unused
   std::array<QRadioButton*, 2> Opt_Sente{};
+  std::array<QRadioButton*, 2> Opt_Speech{};    // 0 詳しく, 1 簡潔
   std::array<QRadioButton*, 2> Opt_Language{};  // 0 日本語, 1 English
   QWidget* strip_ = nullptr;
   QButtonGroup* levels_ = nullptr;
   QButtonGroup* sides_ = nullptr;
+  QButtonGroup* speeches_ = nullptr;
   QButtonGroup* languages_ = nullptr;
   LanguageSetting own_language_;
   LanguageSetting* language_;

@@ -1,5 +1,6 @@
-// Play by keyboard: the board in the tab order, a cursor moved by the arrow keys and by the keys
-// that jump to a face-down card, Space and Enter pressing the cursor's cell.
+// Play by keyboard: the board in the tab order, a cursor moved by the arrow keys, by the keys
+// that jump to a face-down card and by a place typed after G, Space and Enter pressing the
+// cursor's cell, and T asking for the standing.
 #include "window/input/board_keys.h"
 
 #include <QEvent>
@@ -13,7 +14,10 @@ BoardKeys::BoardKeys(QWidget& board, BoardPress& press, QObject* parent)
   board_.setFocusPolicy(Qt::TabFocus);
   view_->Move_To(1, 1);
   board_.installEventFilter(this);
+  if (board_.window() != &board_) board_.window()->installEventFilter(this);
 }
+
+bool BoardKeys::Takes_Keys() const { return board_.isEnabled() && keys_open_; }
 
 void BoardKeys::Set_Cursor(int index) {
   if (index < 0 || index >= ShownCards::Cells || index == cursor_) return;
@@ -42,7 +46,21 @@ void BoardKeys::Jump(int step) {
   }
 }
 
+// The cursor goes to the cell, which says itself even when the cursor stood on it already.
+void BoardKeys::Go_To(int index) {
+  if (index == cursor_) {
+    if (board_.hasFocus()) Announce_Focus();
+    return;
+  }
+  Set_Cursor(index);
+}
+
+void BoardKeys::Say(const QString& text) {
+  if (said && !text.isEmpty()) said(text);
+}
+
 bool BoardKeys::Key_Press(const QKeyEvent& key) {
+  if (place_.Open()) return Place_Key(key);
   // Keys with Ctrl, Alt or Meta stay with the window and its access keys.
   if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   switch (key.key()) {
@@ -64,6 +82,12 @@ bool BoardKeys::Key_Press(const QKeyEvent& key) {
     case Qt::Key_P:
       Jump(-1);
       return true;
+    case Qt::Key_G:
+      if (!key.isAutoRepeat()) Say(place_.Begin().said);
+      return true;
+    case Qt::Key_T:
+      if (!key.isAutoRepeat() && standing) standing();
+      return true;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -77,6 +101,43 @@ bool BoardKeys::Key_Press(const QKeyEvent& key) {
   }
 }
 
+// While a place is typed, every key belongs to it but a lone modifier (the first half of a chord)
+// and Tab, whose move of the focus ends the entry unsaid; a held digit types once. A chord with
+// Ctrl, Alt or Meta ends the entry and goes on to the window.
+bool BoardKeys::Place_Key(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+      return false;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      place_.Close();
+      return false;
+    default:
+      break;
+  }
+  if (key.isAutoRepeat()) return true;
+  const bool chord = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  const PlaceEntry::Step step = place_.Type(chord ? Qt::Key_unknown : key.key());
+  Say(step.said);
+  if (step.cell >= 0) Go_To(step.cell);
+  return !chord;
+}
+
+// T that no control of the table window took: on a button, a score or a pile, or on the window
+// while the focus waits there. Keys held back from a pause of a game arrive here too, and are
+// dropped.
+bool BoardKeys::Window_Key(const QKeyEvent& key) {
+  if (key.key() != Qt::Key_T) return false;
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  if (!Takes_Keys() && (!game_running || game_running())) return false;
+  if (!key.isAutoRepeat() && standing) standing();
+  return true;
+}
+
 // Tab still moves the focus on.
 bool BoardKeys::Drop_Held_Key(QKeyEvent& key) {
   if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) return false;
@@ -85,6 +146,13 @@ bool BoardKeys::Drop_Held_Key(QKeyEvent& key) {
 }
 
 bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == board_.window() && watched != &board_) {
+    if (event->type() != QEvent::KeyPress || !Window_Key(static_cast<QKeyEvent&>(*event))) {
+      return false;
+    }
+    event->accept();
+    return true;
+  }
   if (watched != &board_) return false;
   switch (event->type()) {
     case QEvent::KeyPress:
@@ -101,6 +169,7 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
       Announce_Focus();
       return false;
     case QEvent::FocusOut:
+      place_.Close();
       view_->hide();
       return false;
     case QEvent::EnabledChange:
@@ -115,6 +184,7 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
 // call that opens the board to keys again, and are dropped.
 void BoardKeys::Enabled_Changed() {
   if (board_.hasFocus()) view_->setVisible(board_.isEnabled());
+  if (!board_.isEnabled()) place_.Close();
   if (board_.isEnabled()) {
     keys_open_ = false;
     QMetaObject::invokeMethod(

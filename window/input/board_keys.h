@@ -1,12 +1,15 @@
-// Play by keyboard: the board in the tab order, a cursor moved by the arrow keys and by the keys
-// that jump to a face-down card, Space and Enter pressing the cursor's cell.
+// Play by keyboard: the board in the tab order, a cursor moved by the arrow keys, by the keys
+// that jump to a face-down card and by a place typed after G, Space and Enter pressing the
+// cursor's cell, and T asking for the standing.
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
 
 #include "window/input/board_press.h"
 #include "window/input/focus_cursor.h"
+#include "window/input/place_entry.h"
 
 class QKeyEvent;
 class QWidget;
@@ -16,7 +19,10 @@ class QWidget;
 // the board's one press entry for a cell.
 //
 // N and P move the cursor to the next and the previous face-down card in reading order, so a
-// player need not walk over the cards already taken.
+// player need not walk over the cards already taken. G, then a column and a row, moves it to that
+// cell (see PlaceEntry), each part said back as typed; the cell then says itself as the arrows
+// make it do. T asks for the standing, on the board and, outside a game, wherever the focus lies
+// in the table window.
 //
 // While the rules keep the board disabled (the computer's turn, a pair being taken), Qt would
 // hand the focus to the next button, and a Space meant for the board would click it. A board
@@ -40,6 +46,16 @@ class BoardKeys : public QObject {
   // Told each key on the enabled board that is not the board's own, before the window has it;
   // true when it was taken.
   std::function<bool(const QKeyEvent& key)> other_key;
+  // Told what the place keys say back as they are typed (the column, a cancel).
+  std::function<void(const QString& text)> said;
+  // Told when T asks for the standing: on the board while it takes keys, and anywhere in the
+  // table window while the board does or no game runs (game_running false).
+  std::function<void()> standing;
+  std::function<bool()> game_running;
+
+  // Whether a key typed now on the board would be taken: it is enabled and no key held back
+  // from a pause is still arriving.
+  bool Takes_Keys() const;
 
   // A game is starting from the keyboard: the focus goes to the board's first cell, whether or
   // not the rules enable the board for the player's first card.
@@ -55,6 +71,10 @@ class BoardKeys : public QObject {
 
  private:
   bool Key_Press(const QKeyEvent& key);
+  bool Place_Key(const QKeyEvent& key);
+  bool Window_Key(const QKeyEvent& key);
+  void Go_To(int index);
+  void Say(const QString& text);
   static bool Drop_Held_Key(QKeyEvent& key);
   void Move(int dx, int dy);
   void Jump(int step);
@@ -66,6 +86,7 @@ class BoardKeys : public QObject {
   BoardPress& press_;
   FocusCursor* view_;  // a child of the board
   int cursor_ = 0;
+  PlaceEntry place_;
   bool waiting_on_window_ = false;
   bool keys_open_ = true;  // false from the board's enabling until the event loop turns
 };

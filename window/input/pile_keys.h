@@ -16,6 +16,9 @@ class PileKeys : public QObject {
 
   // The card the keys stand on, 0 the first taken; -1 before any key, or when it has gone.
   int Cursor() const;
+  // The pile has been emptied for a new deal: its next cards are not the last game's, and the
+  // keys start again from before the first.
+  void Pile_Emptied() { cursor_ = -1; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

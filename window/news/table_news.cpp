@@ -3,6 +3,9 @@
 #include "window/news/table_news.h"
 
 void TableNews::Tell(const News& news) const {
-  if (news.text.isEmpty()) return;
-  for (const Bridge& bridge : bridges_) bridge(news);
+  News told = news;
+  if (form_ == SpeechForm::Brief && news.brief) told.text = *news.brief;
+  told.brief.reset();
+  if (told.text.isEmpty()) return;
+  for (const Bridge& bridge : bridges_) bridge(told);
 }

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QWindow>
 #include <utility>
 
@@ -24,6 +26,11 @@ constexpr char Score_Form[] = QT_TRANSLATE_NOOP("TableSpeech", "%1得点 %2点")
 // The prompt to look asks for a click; a keyboard player hears the keys too.
 //: Said after the prompt to look ("Got them? Click the board."), with its leading space.
 constexpr char Look_Keys[] = QT_TRANSLATE_NOOP("TableSpeech", " スペースかEnterでも");
+// The brief form says the prompt to look in full once a game, then only this.
+//: The brief form's prompt to look, after the first of a game: "remembered? Space".
+constexpr char Look_Brief[] = QT_TRANSLATE_NOOP("TableSpeech", "覚えたらスペース");
+// The message box's label of its text, as Qt names it.
+constexpr char Message_Label[] = "qt_msgbox_label";
 
 QString Tr(const char* text) { return QCoreApplication::translate("TableSpeech", text); }
 
@@ -61,25 +68,73 @@ void TableSpeech::Focus_Window_Changed() {
 
 void TableSpeech::Caption_Set(const QLabel& label, const QString& old, const QString& source) {
   if (&label == &elements_.msg) {
-    prompt_source_ = source;
+    const QString old_source = std::exchange(prompt_source_, source);
     // A prompt set again to what it shows has nothing new to say.
     if (label.text() == old) return;
-    const QString prompt = label.text();
     if (held_prompt_) held_.text.clear();
-    // The rules' texts are compared in the rules' own language; what is told is what is shown.
-    if (source == QString::fromUtf8(Prompt_Look)) {
-      Tell({News::Kind::Prompt, prompt + Tr(Look_Keys)});
-    } else if (source == QString::fromUtf8(Prompt_Waiting) ||
-               source == QString::fromUtf8(Prompt_Waiting_After_Abort)) {
-      // Set as a question closes, or as the table window opens: told once the table has the
-      // focus, after what the screen reader says of the window and the focus.
-      Hold({News::Kind::Prompt, prompt}, true, true);
-    } else {
-      Tell({News::Kind::Prompt, prompt});
-    }
+    Tell_Turn_End();
+    Prompt_Changed(label.text(), source, old_source);
     return;
   }
   Name_Scores();
+}
+
+// The brief form leaves out the prompts that follow from the player's own key (the second card
+// after the first, the first again after a pair of the player's); those that change whose turn
+// it is are said in both. The rules' texts are compared in the rules' own language; what is told
+// is what is shown.
+void TableSpeech::Prompt_Changed(const QString& prompt, const QString& source,
+                                 const QString& old_source) {
+  if (source == QString::fromUtf8(Prompt_Look)) {
+    News look{News::Kind::Prompt, prompt + Tr(Look_Keys)};
+    if (looked_) look.brief = Tr(Look_Brief);
+    looked_ = true;
+    Tell(look);
+  } else if (source == QString::fromUtf8(Prompt_Waiting) ||
+             source == QString::fromUtf8(Prompt_Waiting_After_Abort)) {
+    // A fresh deal: the next game says the prompt to look in full again.
+    looked_ = false;
+    turn_end_.clear();
+    qApp->removeEventFilter(this);
+    // Set as a question closes, or as the table window opens: told once the table has the
+    // focus, after what the screen reader says of the window and the focus.
+    Hold({News::Kind::Prompt, prompt}, true, true);
+  } else if (source == QString::fromUtf8(Prompt_Second_Card) ||
+             (source == QString::fromUtf8(Prompt_First_Card) &&
+              old_source == QString::fromUtf8(Prompt_Second_Card))) {
+    Tell({.kind = News::Kind::Prompt, .text = prompt, .brief = QString()});
+  } else {
+    Tell({News::Kind::Prompt, prompt});
+  }
+}
+
+void TableSpeech::Tell_Turn_End() {
+  std::vector<News> told;
+  told.swap(turn_end_);
+  for (std::size_t i = 0; i < told.size(); ++i) {
+    if (i + 1 < told.size()) told[i].brief = QString();
+    Tell(told[i]);
+  }
+}
+
+void TableSpeech::Name_Next_Question(const QString& result, const QString& verdict) {
+  question_result_ = result;
+  question_verdict_ = verdict;
+  qApp->installEventFilter(this);
+}
+
+// A widget's show event comes before it is on the screen and before Qt tells assistive
+// technology of it, so the names are there by the time a screen reader asks.
+bool TableSpeech::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Show) return false;
+  auto* box = qobject_cast<QMessageBox*>(watched);
+  if (box == nullptr) return false;
+  qApp->removeEventFilter(this);
+  box->setAccessibleName(question_result_);
+  if (auto* text = box->findChild<QLabel*>(QString::fromLatin1(Message_Label))) {
+    text->setAccessibleName(QString(box->text()).remove(question_verdict_).trimmed());
+  }
+  return false;
 }
 
 QString TableSpeech::Owner(int target) const {

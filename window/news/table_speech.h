@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <vector>
 
 #include "window/news/table_news.h"
 
@@ -34,6 +35,16 @@ class TableSpeech : public QObject {
   // told just before would be lost. Holding other news lets go of the news held before.
   void Tell_In_Next_Window(const News& news) { Hold(news, false, false); }
   void Tell_In_Table(const News& news) { Hold(news, true, false); }
+  // Tells news once the prompt next changes, just before the new prompt: the computer's pairs,
+  // told at the end of its turn where they no longer hold back the cards that follow. In the
+  // brief form only the last such news is said, which sums up the others.
+  void Tell_At_Turn_End(const News& news) { turn_end_.push_back(news); }
+  // News kept for the turn's end is let go (the game ended; the result says it all).
+  void Drop_Turn_End() { turn_end_.clear(); }
+  // The next message box shown is the question at the end of a game: a screen reader hears
+  // result first, as the box's name, and then its text without the verdict, which result
+  // holds already. The box shows its own texts as ever.
+  void Name_Next_Question(const QString& result, const QString& verdict);
   // The prompt line's text as it stands.
   QString Prompt() const;
   // The prompt as the rules set it, before translation (a text of game/prompts.h, or the
@@ -51,11 +62,17 @@ class TableSpeech : public QObject {
   // The scores and the piles follow `after` in the tab order, in the panel's reading order.
   void Join_Tab_Order(QWidget& after);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Name_Scores();
   // A held prompt is let go when the prompt line changes before it is said.
   void Hold(const News& news, bool in_table, bool prompt);
   void Focus_Window_Changed();
+  void Tell_Turn_End();
+  // prompt is shown, source and old_source the rules' texts of it and of the prompt before.
+  void Prompt_Changed(const QString& prompt, const QString& source, const QString& old_source);
 
   Elements elements_;
   TableNews news_;
@@ -63,4 +80,8 @@ class TableSpeech : public QObject {
   bool held_for_table_ = false;
   bool held_prompt_ = false;
   QString prompt_source_;
+  std::vector<News> turn_end_;
+  bool looked_ = false;  // the prompt to look was said once in this game
+  QString question_result_;
+  QString question_verdict_;
 };

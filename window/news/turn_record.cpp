@@ -34,6 +34,12 @@ void TurnRecord::Pair_Taken() {
   cards_[n - 2].paired = true;
 }
 
+std::vector<int> TurnRecord::Cells() const {
+  std::vector<int> cells;
+  for (const Card& card : cards_) cells.push_back(card.index);
+  return cells;
+}
+
 std::string TurnRecord::Told(const ShownCards& shown, const std::string& owner) const {
   const QString whose = QString::fromStdString(owner);
   if (cards_.empty()) return Tr(Turn_Form).arg(whose, Tr(No_Turn)).toStdString();

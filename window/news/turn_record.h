@@ -15,8 +15,8 @@ class TurnRecord {
   void Face_Shown(const ShownCards& shown, int index);
   // The last two cards shown were taken as a pair.
   void Pair_Taken();
-  // The cell of the last card shown, -1 before any.
-  int Last_Cell() const { return cards_.empty() ? -1 : cards_.back().index; }
+  // The cells of the cards shown, in the order shown.
+  std::vector<int> Cells() const;
 
   // "COM-LV3 の番: 7 5列3段 7 9列1段 ペア, 4 2列2段 9 3列4段" (in English "COM-LV3's turn: 7,
   // column 5, row 3 and 7, column 9, row 1, a pair; …"): owner ("COM-LV3 の") is whose the turn

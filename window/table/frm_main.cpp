@@ -67,8 +67,10 @@ void frm_Main::Connect_Events() {
   connect(Cmd_Ver, &QPushButton::clicked, this, [this] { Cmd_Ver_Click(); });
 }
 
+// The start-up reads how the news is spoken before any card can be turned.
 void frm_Main::Form_Load() {
   game_.Form_Load([this] { Show_Window(); });
+  speech_->Source().Set_Form(game_.Speech_Form());
 }
 
 // Centred on the screen, on it and painted in its initial look before the start-up goes on.
@@ -104,8 +106,9 @@ bool frm_Main::focusNextPrevChild(bool next) {
 
 void frm_Main::Cmd_Setup_Click() {
   frm_Option dialog(game_, this, &language_);
-  if (dialog.exec() == QDialog::Accepted)
-    speech_->Tell_In_Table({News::Kind::Prompt, dialog.Saved_Settings()});
+  if (dialog.exec() != QDialog::Accepted) return;
+  speech_->Source().Set_Form(game_.Speech_Form());
+  speech_->Tell_In_Table({News::Kind::Prompt, dialog.Saved_Settings()});
 }
 
 void frm_Main::Cmd_Ver_Click() {

@@ -22,6 +22,8 @@ Kind_Raised Raised_As(News::Kind kind) {
       return {Uia_Notification_Kind::Action_Completed, L"Pairmind.Face"};
     case News::Kind::Pile:
       return {Uia_Notification_Kind::Action_Completed, L"Pairmind.Pile"};
+    case News::Kind::Reply:
+      return {Uia_Notification_Kind::Action_Completed, L"Pairmind.Reply"};
   }
   return {Uia_Notification_Kind::Other, L"Pairmind"};
 }
