@@ -50,7 +50,7 @@ class Game : public SettingsRules {
   void Opt_Sente_Click(std::int16_t Index) override;
   bool Cmd_Save_Click(const std::string& Player_Name) override;
   bool Cmd_Save_Speech(SpeechForm Form) override;
-  void Cmd_Save_Language(const std::string& Setting) override;
+  bool Cmd_Save_Language(const std::string& Setting) override;
   void Cmd_Cancel_Click() override;
 
   // Pair capture and game end. Hit returns true when the game has ended and a new one waits,

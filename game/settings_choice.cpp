@@ -41,8 +41,8 @@ bool Game::Cmd_Save_Speech(SpeechForm Form) {
   return speech_stored_;
 }
 
-void Game::Cmd_Save_Language(const std::string& Setting) {
-  Put_Ini(t_.Ini_File, Language_Section, Language_Key, Setting);
+bool Game::Cmd_Save_Language(const std::string& Setting) {
+  return Store_Ini(t_.Ini_File, Language_Section, Language_Key, Setting);
 }
 
 // A click takes effect at once, so that Save stores what is ticked; Cancel undoes it, or the

@@ -34,7 +34,7 @@ class SettingsRules {
   // so a player who never chooses keeps the file as the first run made it).
   virtual bool Cmd_Save_Speech(SpeechForm Form) = 0;
   // After Save, when the language chosen must be stored: Setting is its text ("ja", "en"),
-  // written to the settings file in a section of its own.
-  virtual void Cmd_Save_Language(const std::string& Setting) = 0;
+  // written to the settings file in a section of its own. Returns whether the file holds it.
+  virtual bool Cmd_Save_Language(const std::string& Setting) = 0;
   virtual void Cmd_Cancel_Click() = 0;
 };

@@ -117,6 +117,9 @@ TEST_P(SettingsSaveFails, ShowsTheNamesAndSaysSo) {
   std::filesystem::remove(file);
   GetParam().spoil(file);
   EXPECT_FALSE(game.Cmd_Save_Click("花子")) << "a failed Save is told as done";
+  // The choices kept beside the two settings fail with them.
+  EXPECT_FALSE(game.Cmd_Save_Speech(SpeechForm::Full));
+  EXPECT_FALSE(game.Cmd_Save_Language("en"));
   EXPECT_EQ(Take_Trace(), (Trace{"Lbl_PlayerName = 花子", "Lbl_ComName = COM-LV4"}));
   EXPECT_EQ(t.Com_Level, 4);
   EXPECT_EQ(t.Kousyu, 1);

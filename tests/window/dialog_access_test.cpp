@@ -161,8 +161,9 @@ class RecordingRules : public SettingsRules {
     clicks.push_back(std::string("speech ") + Speech_Form_Text(Form));
     return true;
   }
-  void Cmd_Save_Language(const std::string& Setting) override {
+  bool Cmd_Save_Language(const std::string& Setting) override {
     clicks.push_back("language " + Setting);
+    return true;
   }
   void Cmd_Cancel_Click() override {}
 };

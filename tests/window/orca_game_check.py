@@ -859,17 +859,27 @@ def press(speech, name):
     subprocess.run(["xdotool", "key", name], check=True)
 
 
+def program_windows():
+    """The program's visible windows."""
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(GAME_PID), ""],
+                          capture_output=True, text=True).stdout.split()
+
+
 def refocus(window):
-    # With no window manager, a closed dialog leaves the keyboard to no window.
+    """Gives the keyboard back to the table once the dialog that had it has gone. With no window
+    manager a closed dialog leaves the keyboard to no window; and the table, given it while a
+    slow program still shows the dialog, loses it again as the dialog goes, so that nothing
+    after is said."""
+    end = time.monotonic() + KEY_WAIT
+    while any(w != window for w in program_windows()) and time.monotonic() < end:
+        time.sleep(0.05)
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
 
 
 def focus_dialog(window):
     """Gives the keyboard to the program's window above the table (a dialog, a question): with
     no window manager, a window that opens does not always get it."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(GAME_PID), ""],
-                           capture_output=True, text=True).stdout.split()
-    others = [w for w in found if w != window]
+    others = [w for w in program_windows() if w != window]
     if others:
         subprocess.run(["xdotool", "windowfocus", "--sync", others[-1]], check=False)
 

@@ -7,42 +7,26 @@
 # screenshots, to look at.
 # Usage, inside an X server: pairmind_english_xvfb_test.sh <pairmind_fast> <x_table> <card sheet>
 set -euo pipefail
-program=$1
-table_tool=$2
-sheet=$3
 here=$(cd "$(dirname "$0")" && pwd)
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local status=$?
-  if [ -n "${ENGLISH_KEEP:-}" ]; then
-    [ "$status" = 0 ] || import -window root "$work/failed.png" 2>/dev/null || true
-    cp "$work"/*.png "$ENGLISH_KEEP/" 2>/dev/null || true
-  fi
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir "$work/app" "$work/tmp"
-cp "$program" "$work/app/pairmind"
-chmod 700 "$work/tmp"
-export TMPDIR="$work/tmp" XDG_RUNTIME_DIR="$work/tmp" XDG_CONFIG_HOME="$work/config"
-unset LC_ALL LC_MESSAGES LANGUAGE
-export LANG=en_US.UTF-8
-cd "$work/app"
-
-# shellcheck source=../support/check_steps.sh
-. "$here/../support/check_steps.sh"
+# shellcheck source=../support/x_check.sh
+. "$here/../support/x_check.sh"
 # shellcheck source=../support/table_reader.sh
 . "$here/../support/table_reader.sh"
 # The play-again question's English title, for the player's end of a game.
 end_title="Game Over"
 # shellcheck source=../support/memory_player.sh
 . "$here/../support/memory_player.sh"
+check_arguments 3 3 "<pairmind_fast> <x_table> <card sheet>" "$@"
+program=$1
+table_tool=$2
+sheet=$3
 
-windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
-size_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
+begin_work_with "$program"
+keep_pictures_in ENGLISH_KEEP "import -window root"
+unset LC_ALL LC_MESSAGES LANGUAGE
+export LANG=en_US.UTF-8
+cd "$work/app"
+
 # Whether a visible window of the program of the given size other than the table is on the
 # screen; its place goes to WX and WY.
 window_sized() {
@@ -56,34 +40,18 @@ window_sized() {
   return 1
 }
 shot() { import -window root -crop "$2+$3+$4" +repage "$work/$1.png"; }
-click_at() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; }
 keys() { xdotool windowfocus --sync "$window" key "$@"; }
 
 ./pairmind 2>"$work/pairmind.err" &
 pid=$!
 pids+=("$pid")
-table_shown() { [ -n "$(windows_named '^Pairmind$')" ]; }
-wait_for 10 table_shown || fail "the table window did not appear"
-window=$(windows_named '^Pairmind$' | head -1)
-[ "$(size_of "$window")" = 678x527 ] || fail "the table window is $(size_of "$window")"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+take_table_window 10 || fail "no table window of 678x527 appeared"
 first_run=$(cat pmd.ini)
 
 start_table_reader "$table_tool" "$sheet"
 look_at_table() { ask_table_reader "$window"; }
-# A cell's middle, from the reader's places in the window's client area.
-declare -a cell_x cell_y
-while read -r name left top width height; do
-  [[ $name == cell_* ]] || continue
-  cell_x[${name#cell_}]=$((left + width / 2))
-  cell_y[${name#cell_}]=$((top + height / 2))
-done < <("$table_tool" --places)
-press_cell() { click_at "${cell_x[$1]}" "${cell_y[$1]}"; }
-has_question() { [ -n "$(windows_named "^$1\$")" ]; }
-all_backs() {
-  look_at_table
-  [ "$(count_cells '^\.$')" = 52 ]
-}
+read_cell_places "$table_tool"
+press_cell() { click_at "${cell_middle_x[$1]}" "${cell_middle_y[$1]}"; }
 wait_for 5 all_backs || fail "the board is not 52 backs: ${CELLS[*]}"
 shot table 678x527 "$X" "$Y"
 
@@ -103,12 +71,11 @@ wait_for 5 closed 345x165 || fail "Close did not close the About box"
 # The quit question in English, answered No with its English access key.
 keys alt+q
 wait_for 5 has_question Quit || fail "no question titled Quit"
-quit_box=$(windows_named '^Quit$')
+quit_box=$(windows_named Quit)
 eval "$(xdotool getwindowgeometry --shell "$quit_box" | sed 's/^/Q/')"
 shot quit "${QWIDTH}x$QHEIGHT" "$QX" "$QY"
 xdotool windowfocus --sync "$quit_box" key alt+n
-no_quit_box() { ! has_question Quit; }
-wait_for 5 no_quit_box || fail "Alt+N left the quit question open"
+wait_for 5 none_named Quit || fail "Alt+N left the quit question open"
 
 # A whole game by mouse; its end asks in English.
 click_at 404 16
@@ -121,7 +88,7 @@ shot playing 678x527 "$X" "$Y"
 play_whole_game
 wait_for 30 has_question "Game Over" || fail "no play-again question titled Game Over"
 shot board_at_end 678x527 "$X" "$Y"
-end_box=$(windows_named '^Game Over$')
+end_box=$(windows_named "Game Over")
 eval "$(xdotool getwindowgeometry --shell "$end_box" | sed 's/^/E/')"
 shot game_over "${EWIDTH}x$EHEIGHT" "$EX" "$EY"
 xdotool windowfocus --sync "$end_box" key Return
@@ -133,8 +100,8 @@ echo "a whole game in English: the player took $player_pairs pairs"
 
 keys alt+q
 wait_for 5 has_question Quit || fail "no question titled Quit"
-xdotool windowfocus --sync "$(windows_named '^Quit$')" key Return
-wait_for 5 bash -c "! kill -0 $pid 2>/dev/null" || fail "Yes to the quit question did not end it"
+xdotool windowfocus --sync "$(windows_named Quit)" key Return
+wait_for 5 ended "$pid" || fail "Yes to the quit question did not end it"
 [ "$(cat pmd.ini)" = "$first_run" ] || fail "the settings file changed: $(cat pmd.ini)"
 grep -q LANGUAGE pmd.ini && fail "the first run wrote a language"
 echo PASS

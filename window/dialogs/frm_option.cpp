@@ -283,7 +283,9 @@ void frm_Option::Cmd_Save_Click() {
   if (speech >= 0) saved_ = rules_.Cmd_Save_Speech(Speech_Forms[speech]) && saved_;
   const int language = languages_->checkedId();
   if (language >= 0) {
-    if (const auto text = language_->Save(Languages[language])) rules_.Cmd_Save_Language(*text);
+    if (const auto text = language_->Save(Languages[language])) {
+      saved_ = rules_.Cmd_Save_Language(*text) && saved_;
+    }
   }
   done(QDialog::Accepted);
 }

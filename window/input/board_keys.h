@@ -53,10 +53,6 @@ class BoardKeys : public QObject {
   std::function<void()> standing;
   std::function<bool()> game_running;
 
-  // Whether a key typed now on the board would be taken: it is enabled and no key held back
-  // from a pause is still arriving.
-  bool Takes_Keys() const;
-
   // A game is starting from the keyboard: the focus goes to the board's first cell, whether or
   // not the rules enable the board for the player's first card.
   void Take_Focus_For_Start();
@@ -70,6 +66,9 @@ class BoardKeys : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Whether a key typed now on the board would be taken: it is enabled and no key held back
+  // from a pause is still arriving.
+  bool Takes_Keys() const;
   bool Key_Press(const QKeyEvent& key);
   bool Place_Key(const QKeyEvent& key);
   bool Window_Key(const QKeyEvent& key);

@@ -119,11 +119,7 @@ void frm_Main::Drawing::Set_Caption(Element e, const std::string& text) {
 // language the window shows.
 std::string frm_Main::Drawing::Get_Caption(Element e) {
   const QWidget* widget = window_.Element_Widget(e);
-  if (qobject_cast<const QLabel*>(widget) == nullptr &&
-      qobject_cast<const QAbstractButton*>(widget) == nullptr) {
-    return {};
-  }
-  return Caption_Source(*widget).toStdString();
+  return widget == nullptr ? std::string() : Caption_Source(*widget).toStdString();
 }
 
 // A disabled button is greyed; the board only stops taking presses, since it paints nothing
