@@ -32,13 +32,19 @@ for context in ElementTree.parse(sys.argv[1]).getroot().iter("context"):
         source = message.findtext("source")
         translation = message.find("translation")
         kind = translation.get("type")
-        if kind == "unfinished" and not (translation.text or "").strip():
+        # A text that counts (%n) holds its forms, each of which must be there.
+        forms = translation.findall("numerusform")
+        if message.get("numerus") == "yes":
+            texts = [form.text or "" for form in forms]
+        else:
+            texts = [translation.text or ""]
+        if kind == "unfinished" and not any(text.strip() for text in texts):
             faults.append(f'{name} "{source}": missing from the translation')
         elif kind == "vanished" or kind == "obsolete":
             faults.append(f'{name} "{source}": no longer in the code ({kind})')
         elif kind:
             faults.append(f'{name} "{source}": {kind}')
-        elif not (translation.text or "").strip():
+        elif not texts or not all(text.strip() for text in texts):
             faults.append(f'{name} "{source}": translated as nothing')
 if count == 0:
     faults.append("no texts found in the code")

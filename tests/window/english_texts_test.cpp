@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTranslator>
@@ -97,6 +98,44 @@ const TextCase Texts[] = {
     {"frm_Version", "Pairmind bug tracker", Shown::Control, "frm_Version", "Label6"},
     {"frm_Version", "%1 %2 のバージョン情報", Shown::Spoken},
     {"frm_Version", "閉じる", Shown::Control, "frm_Version", "cmd_Close"},
+    // What a screen reader hears besides the captions: the news, the names of the cards, the
+    // places, the scores and the piles.
+    {"TableSpeech", " スペースかEnterでも", Shown::Spoken},
+    {"TableSpeech", "あなたの", Shown::Spoken},
+    {"TableSpeech", "%1 の", Shown::Spoken},
+    {"TableSpeech", "%1得点 %2点", Shown::Spoken},
+    {"BoardAccess", "場のカード", Shown::Spoken},
+    {"BoardAccess", "13列4段", Shown::Spoken},
+    {"BoardAccess", "ペア %1", Shown::Spoken},
+    {"BoardAccess", " 残り %n組", Shown::Spoken},
+    {"BoardAccess", "%1 %2", Shown::Spoken},
+    {"BoardAccess", "結果 %1 %2", Shown::Spoken},
+    {"BoardAccess", "ペア%n組 %1", Shown::Spoken},
+    {"BoardAccess", "%1対%2", Shown::Spoken},
+    {"TableSpeech", "覚えたらスペース", Shown::Spoken},
+    {"PlaceEntry", "移動", Shown::Spoken},
+    {"PlaceEntry", "%1列", Shown::Spoken},
+    {"PlaceEntry", "取り消し", Shown::Spoken},
+    {"PileAccessible", "%1取り札 %n枚", Shown::Spoken},
+    {"CardNames", "スペード", Shown::Spoken},
+    {"CardNames", "ハート", Shown::Spoken},
+    {"CardNames", "ダイヤ", Shown::Spoken},
+    {"CardNames", "クラブ", Shown::Spoken},
+    {"CardNames", "ジャック", Shown::Spoken},
+    {"CardNames", "クイーン", Shown::Spoken},
+    {"CardNames", "キング", Shown::Spoken},
+    {"CardNames", "エース", Shown::Spoken},
+    {"CardNames", "%1の%2", Shown::Spoken},
+    {"CardNames", "裏向きのカード", Shown::Spoken},
+    {"CardNames", "裏向き", Shown::Spoken},
+    {"CardNames", "空き", Shown::Spoken},
+    {"CardNames", "%1列%2段", Shown::Spoken},
+    {"CardNames", "%1 %2", Shown::Spoken},
+    {"TurnRecord", "%1番: %2", Shown::Spoken},
+    {"TurnRecord", "まだありません", Shown::Spoken},
+    {"TurnRecord", "%1 %2", Shown::Spoken},
+    {"TurnRecord", "%1 %2 ペア", Shown::Spoken},
+    {"TurnRecord", ", ", Shown::Spoken},
 };
 
 // The Linguist source's messages as (context, source).
@@ -112,6 +151,15 @@ std::set<std::pair<std::string, std::string>> Translation_Source_Messages() {
     if (xml.name() == u"source") messages.insert({context, xml.readElementText().toStdString()});
   }
   return messages;
+}
+
+// The marks where a text takes values ("%1", "%n"), in order of their numbers.
+std::multiset<std::string> Value_Marks(const QString& text) {
+  std::multiset<std::string> marks;
+  static const QRegularExpression mark(QStringLiteral("%[0-9n]"));
+  for (auto found = mark.globalMatch(text); found.hasNext();)
+    marks.insert(found.next().captured(0).toStdString());
+  return marks;
 }
 
 class EnglishTest : public testing::Test {
@@ -145,6 +193,13 @@ TEST_F(EnglishTest, EveryTextIsInTheTableAndTranslated) {
     EXPECT_FALSE(english.trimmed().isEmpty()) << c.context << " \"" << c.source << "\"";
     EXPECT_EQ(english.contains(u'&'), QString::fromUtf8(c.source).contains(u'&'))
         << "an access key is kept, and none added: " << english.toStdString();
+    // Each place a text takes a value keeps it, in every form of a text that counts.
+    const bool counts = QString::fromUtf8(c.source).contains(QStringLiteral("%n"));
+    for (int n : {1, 2}) {
+      const QString form = english_.translate(c.context, c.source, nullptr, counts ? n : -1);
+      EXPECT_EQ(Value_Marks(form), Value_Marks(QString::fromUtf8(c.source)))
+          << c.context << " \"" << c.source << "\" as \"" << form.toStdString() << "\"";
+    }
   }
 }
 

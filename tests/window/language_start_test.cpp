@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdlib>
@@ -59,8 +60,15 @@ TEST(LanguageAtStart, TheSettingOverridesTheSystemAndABadOneIsIgnoredSilently) {
 // The start button's caption and the question box's buttons, as a start in the expected language
 // shows them.
 TEST(LanguageAtStart, TheProgramAndQtSpeakTheLanguage) {
+  const QString system_locale = QLocale().name();
   application->Speak(Expected());
   const bool english = Expected() == Language::English;
+  // The locale a screen reader is told: English when English is spoken, else the system's.
+  if (english) {
+    EXPECT_EQ(QLocale().language(), QLocale::English) << QLocale().name().toStdString();
+  } else {
+    EXPECT_EQ(QLocale().name(), system_locale);
+  }
   EXPECT_EQ(Game_Text(Caption_Start),
             english ? QStringLiteral("&Start Game") : QString::fromUtf8(Caption_Start));
   QString yes;
@@ -76,6 +84,19 @@ TEST(LanguageAtStart, TheProgramAndQtSpeakTheLanguage) {
   } else {
     EXPECT_TRUE(yes.contains(QStringLiteral("はい"))) << yes.toStdString();
   }
+}
+
+// English chosen in the settings on a desktop of another language: a screen reader is told an
+// English locale; Japanese leaves the desktop's.
+TEST(LanguageAtStart, EnglishOnAJapaneseDesktopTellsAnEnglishLocale) {
+  const QLocale system = QLocale();
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  application->Speak(Language::Japanese);
+  EXPECT_EQ(QLocale().name(), QStringLiteral("ja_JP"));
+  application->Speak(Language::English);
+  EXPECT_EQ(QLocale().name(), QStringLiteral("en_US"));
+  QLocale::setDefault(system);
+  application->Speak(Expected());
 }
 
 }  // namespace

@@ -24,10 +24,13 @@ game it answers はい and T says that game's result. With --before-blind-keys i
 plays a build of the program from before the blind player's keys, when the board did not keep its
 focus and the standing was not spoken (cells read as push buttons, the board reached by Tab, the
 piles' counts as the only word of a pair), and checks only what that build promised, to measure
-it.
+it. With --english it plays the program started on an English desktop (LANG=en_US.UTF-8) with
+Orca's voice set to English, and holds it to the same, each line in English, and every utterance
+to an English voice.
 
 Usage, inside an X server and a D-Bus session with Orca running and writing its debug log to LOG:
-orca_game_check.py [--before-blind-keys] LOG PROGRAM"""
+orca_game_check.py [--before-blind-keys | --english] LOG PROGRAM"""
+import os
 import re
 import subprocess
 import sys
@@ -87,6 +90,123 @@ TYPED = 0.2
 # The ways of speaking the check plays in, each its own games and figures.
 FORMS = ("brief", "full")
 FORM_BUTTONS = {"full": "詳しく", "brief": "簡潔"}
+# The words of the game beside the patterns above.
+NAME_END = " "  # after a card's name, before its place
+RETOLD_PLACE = " %d列%d段"
+RETOLD_IN_TRY = " "
+RETOLD_NEXT_TRY = ", "
+RETOLD_PAIR = " ペア"
+NO_TURN = "まだありません"
+OWNERS = ("あなた", "COM-LV3 ")  # as STANDING and PILE name the sides
+PILE_NAME = "あなたの取り札 %d枚"
+COLUMN_TYPED = "%d列"
+LAST_LEFT = "残り 0組"
+FIRST_CELL = "裏向きのカード 1列1段"
+OPENING = "ゲーム開始"
+SAVE = "保存"
+SAVED = "設定を保存しました レベル3 先攻"
+LANGUAGE_SHOWN = "日本語"  # the language's button selected in the settings
+YES = "はい"
+START_BUTTON = "ゲーム開始 push button"
+WAITING_AFTER_ABORT = "[ゲーム開始]ボタンでスタートします"
+WAITING = "[ゲーム開始]ボタンでスタートします。"
+
+
+def asked_text(mine, theirs, left):
+    """What T says: both scores and the pairs left."""
+    return "あなたの得点 %d点 COM-LV3 の得点 %d点 残り %d組" % (mine, theirs, left)
+
+
+def com_standing_text(score, left):
+    """The full form's standing after a pair of the computer's."""
+    return "ペア COM-LV3 の得点 %d点 残り %d組" % (score, left)
+
+
+def brief_pair_text(taken, mine, theirs):
+    """The brief form's pairs of a turn and the standing."""
+    return "ペア%s %d対%d" % ("" if taken == 1 else "%d組" % taken, mine, theirs)
+
+
+# The language Orca's speech must be set to, from its log; None: as the desktop sets it.
+VOICE_LANGUAGE = None
+PROGRAM_ENVIRONMENT = None  # the program's environment; None: the check's own
+# Orca's log of what it set speech-dispatcher to (a line of a longer entry, indented).
+SD_LANGUAGE = re.compile(r"^\s*SD rate .* language (\S+)")
+
+
+def speak_english():
+    """The words of the game in English, as the program started on an English desktop speaks
+    them; Orca leaves out a line's last full stop."""
+    rank = "(ace|[2-9]|10|jack|queen|king)"
+    card = rank + " of (?:spades|hearts|diamonds|clubs)"
+    place = r"column (\d+), row (\d)"
+
+    def left(n):
+        return "%d pair%s left" % (n, "" if n == 1 else "s")
+
+    words = {
+        "RANK": rank, "CARD": card, "PLACE": place,
+        "FACE": re.compile("^" + card + ", " + place + ROLE + "$"),
+        "SHORT": re.compile("^" + rank + ", " + place + "$"),
+        "CELL": re.compile("^(?:face-down card|empty|" + card + "), " + place + ROLE + "$"),
+        "FIRST": "Pick your first card",
+        "SECOND": "Pick your second card",
+        "LOOK": "Got them? Click the board",
+        "BRIEF_FACE": re.compile("^" + card + "$"),
+        "BRIEF_PAIR": re.compile(r"^(?:Pair|(\d+) pairs)\. (\d+) to (\d+)$"),
+        "LOOK_BRIEF": "Got them? Space",
+        "VERDICT": re.compile("(You win|The computer wins|It's a draw)"),
+        "QUESTION": "Play again",
+        "COM_TURN": "COM-LV3's turn",
+        "FIRST_BRIEF": "Your turn",
+        "COM_TURN_BRIEF": "COM's turn",
+        "STANDING": re.compile(r"^Pair\. (Your|COM-LV3's) score: (\d+)\. (\d+) pairs? left$"),
+        "PILE": re.compile(r"^(Your|COM-LV3's) pile: (\d+) cards?$"),
+        "RESULT": re.compile(
+            r"^(?:alert )?Result\. Your score: (\d+)\. COM-LV3's score: (\d+)\. (.*)$"),
+        "RETOLD": "COM-LV3's turn: ",
+        "ASKED": re.compile(r"^Your score: (\d+)\. COM-LV3's score: (\d+)\. (\d+) pairs? left$"),
+        "PLACE_BEGUN": "Go to",
+        "CANCELLED": "cancelled",
+        "FACE_DOWN_SHORT": "face down",
+        "SCORE": re.compile(r"^Your score: (\d+)\b"),
+        "BOUNCE": re.compile(r"^(Pairmind|Cards on the table.*|.* panel)$"),
+        "RANKS": {"ace": 1, "jack": 11, "queen": 12, "king": 13},
+        # Not measured: an English voice at Orca's default rate, some 170 words a minute.
+        "SECONDS_PER_CHARACTER": 0.07,
+        "FORM_BUTTONS": {"full": "In full", "brief": "Brief"},
+        "NAME_END": ", ",
+        "RETOLD_PLACE": ", column %d, row %d",
+        "RETOLD_IN_TRY": " and ",
+        "RETOLD_NEXT_TRY": "; ",
+        "RETOLD_PAIR": ", a pair",
+        "NO_TURN": "none yet",
+        "OWNERS": ("Your", "COM-LV3's"),
+        "PILE_NAME": "Your pile: %d cards",
+        "COLUMN_TYPED": "column %d",
+        "LAST_LEFT": "0 pairs left",
+        "FIRST_CELL": "face-down card, column 1, row 1",
+        "OPENING": "Start Game",
+        "SAVE": "Save",
+        "SAVED": "Settings saved. Level 3 First",
+        "LANGUAGE_SHOWN": "English",
+        "YES": "Yes",
+        "START_BUTTON": "Start Game push button",
+        "WAITING_AFTER_ABORT": "Press [Start Game] to begin",
+        "WAITING": "Press [Start Game] to begin",
+        "asked_text": lambda mine, theirs, n: "Your score: %d. COM-LV3's score: %d. %s" % (
+            mine, theirs, left(n)),
+        "com_standing_text": lambda score, n: "Pair. COM-LV3's score: %d. %s" % (score, left(n)),
+        "brief_pair_text": lambda taken, mine, theirs: "%s. %d to %d" % (
+            "Pair" if taken == 1 else "%d pairs" % taken, mine, theirs),
+        "VOICE_LANGUAGE": "en",
+    }
+    globals().update(words)
+    environment = dict(os.environ)
+    for name in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+        environment.pop(name, None)
+    environment["LANG"] = "en_US.UTF-8"
+    globals()["PROGRAM_ENVIRONMENT"] = environment
 
 
 def fail(message):
@@ -348,7 +468,7 @@ class Player:
     def go_by_place(self, target, aside=False):
         """G, the column and the row, each part checked as Orca says it back, then the cell."""
         keys = self.place_keys(target)
-        said = [PLACE_BEGUN] + ([keys[0]] if len(keys) == 3 else []) + ["%d列" % target[0]]
+        said = [PLACE_BEGUN] + ([keys[0]] if len(keys) == 3 else []) + [COLUMN_TYPED % target[0]]
         for name, expected in zip(["g"] + keys, said):
             what = "%s did not say %r" % (name, expected)
             if aside:
@@ -396,8 +516,7 @@ class Player:
 
     def ask_standing(self, what):
         """T: both scores and the pairs left, as the player has counted them."""
-        expected = "あなたの得点 %d点 COM-LV3 の得点 %d点 残り %d組" % (
-            self.pairs[0], self.pairs[1], 26 - sum(self.pairs))
+        expected = asked_text(self.pairs[0], self.pairs[1], 26 - sum(self.pairs))
         self.aside_key("t", "T %s did not say %r" % (what, expected), lambda l: l == expected,
                        judged=True)
 
@@ -427,7 +546,7 @@ class Player:
 
         self.aside_key("Tab", "Tab from the board did not reach the player's score", score)
         self.aside_key("Tab", "Tab did not reach the player's pile of %d" % count,
-                       lambda l: l.startswith("あなたの取り札 %d枚" % count))
+                       lambda l: l.startswith(PILE_NAME % count))
         walk = [("End", count - 1), ("Home", 0)] + [("Right", i) for i in range(1, count)] + \
             [("Left", count - 2)]
         for name, i in walk:
@@ -441,10 +560,10 @@ class Player:
         once the look has ended, its miss is face down again and said to be."""
         told = []
         for i, (rank, place, paired) in enumerate(tries):
-            text = (rank if paired or look else FACE_DOWN_SHORT) + " %d列%d段" % place
+            text = (rank if paired or look else FACE_DOWN_SHORT) + RETOLD_PLACE % place
             if paired and i % 2:
-                text += " ペア"
-            told.append(("" if i == 0 else ", " if i % 2 == 0 else " ") + text)
+                text += RETOLD_PAIR
+            told.append(("" if i == 0 else RETOLD_NEXT_TRY if i % 2 == 0 else RETOLD_IN_TRY) + text)
         expected = RETOLD + "".join(told)
         line = self.aside_key("r", "R did not tell the computer's turn again",
                               lambda l: l.startswith(RETOLD), judged=True)
@@ -493,7 +612,7 @@ class Player:
             rank = rank_number(BRIEF_FACE.match(line).group(1))
         self.own_face = False
         self.known[place] = rank
-        self.names[place] = line.split(" ")[0]
+        self.names[place] = line.split(NAME_END)[0]
         return rank
 
     def take(self, side, places):
@@ -509,7 +628,7 @@ class Player:
     def pair_news(self, side):
         """The word of a pair: the standing, or before the blind player's keys the pile's count."""
         if self.before_blind_keys:
-            owner = "あなた" if side == 0 else "COM-LV3 "
+            owner = OWNERS[side]
             self.said("the pile's count was not spoken after a pair",
                       lambda l: PILE.match(l) and PILE.match(l).group(1) == owner)
             return
@@ -542,7 +661,7 @@ class Player:
         found = STANDING.match(line)
         if not found:
             fail("a pair was told without the standing: %r" % line)
-        expected = ("あなた" if side == 0 else "COM-LV3 ", self.pairs[side], 26 - sum(self.pairs))
+        expected = (OWNERS[side], self.pairs[side], 26 - sum(self.pairs))
         if (found.group(1), int(found.group(2)), int(found.group(3))) != expected:
             fail("the standing %r is not %r" % (line, expected))
 
@@ -558,11 +677,10 @@ class Player:
             counts = [before + n for n in range(1, taken + 1)]
             if self.game_over():
                 counts = counts[-1:]
-            expected = ["ペア COM-LV3 の得点 %d点 残り %d組" % (n, 26 - self.pairs[0] - n)
-                        for n in counts]
+            expected = [com_standing_text(n, 26 - self.pairs[0] - n) for n in counts]
         else:
             expected = [] if not taken or self.game_over() else \
-                ["ペア%s %d対%d" % ("" if taken == 1 else "%d組" % taken, *self.pairs)]
+                [brief_pair_text(taken, *self.pairs)]
         if standings != expected:
             fail("the computer's pairs were told as %r, not %r" % (standings, expected))
 
@@ -614,7 +732,7 @@ class Player:
             if face:
                 if standings and not self.before_blind_keys:
                     fail("a computer's card came after its turn's pairs were told: %r" % line)
-                shown.append(face + (line.split(" ")[0],))
+                shown.append(face + (line.split(NAME_END)[0],))
                 self.known[face[1]] = face[0]
                 # A try's two cards of one rank are a pair, taken off the board.
                 if len(shown) % 2 == 0 and shown[-1][0] == shown[-2][0]:
@@ -630,7 +748,7 @@ class Player:
                     fail("a pair of the computer came without its cards: %r" % line)
                 continue
             standings.append(line)
-            if self.game_over() and STANDING.match(line) and line.endswith("残り 0組"):
+            if self.game_over() and STANDING.match(line) and line.endswith(LAST_LEFT):
                 break
         taken = len(paired) // 2
         expected_cards = 2 * taken + (0 if self.game_over() else 2)
@@ -666,7 +784,7 @@ class Player:
     def play(self):
         self.key("alt+s")
         # The prompt, and where the focus went, in either order.
-        wanted = {FIRST} if self.before_blind_keys else {self.first(), "裏向きのカード 1列1段"}
+        wanted = {FIRST} if self.before_blind_keys else {self.first(), FIRST_CELL}
         start = self.speech.mark
         while wanted:
             line = self.speech.wait("the start did not say %r" % wanted, lambda l: l in wanted)
@@ -681,7 +799,7 @@ class Player:
             self.try_place_keys()
             # The player opens: the computer has not played in this game.
             self.aside_key("r", "R before the computer's first turn did not say it has none",
-                           lambda l: l == RETOLD + "まだありません", judged=True)
+                           lambda l: l == RETOLD + NO_TURN, judged=True)
         while not self.game_over():
             self.players_turn()
             if self.game_over():
@@ -783,10 +901,10 @@ def dialogs(speech, window):
     speech.settle()
     focus_dialog(window)
     press(speech, "Tab")
-    expect(speech, "Tab did not reach 保存", lambda l: l.startswith("保存"))
+    expect(speech, "Tab did not reach " + SAVE, lambda l: l.startswith(SAVE))
     press(speech, "space")
     refocus(window)
-    expect(speech, "the saved settings were not said", lambda l: l == "設定を保存しました レベル3 先攻")
+    expect(speech, "the saved settings were not said", lambda l: l == SAVED)
     speech.settle()
     for _ in range(4):
         press(speech, "Tab")
@@ -814,19 +932,19 @@ def choose_form(speech, window, form):
     speech.settle()
     focus_dialog(window)
     press(speech, "shift+Tab")
-    expect(speech, "Shift+Tab did not reach the language", lambda l: l.startswith("日本語"))
+    expect(speech, "Shift+Tab did not reach the language", lambda l: l.startswith(LANGUAGE_SHOWN))
     other = FORM_BUTTONS["brief" if form == "full" else "full"]
     press(speech, "shift+Tab")
     expect(speech, "Shift+Tab did not reach %s" % other, lambda l: l.startswith(other))
     press(speech, "Left" if form == "full" else "Right")
     expect(speech, "the arrow did not select %s" % FORM_BUTTONS[form],
            lambda l: l.startswith(FORM_BUTTONS[form]))
-    for name, reached in (("Tab", "日本語"), ("Tab", "YOU"), ("Tab", "保存")):
+    for name, reached in (("Tab", LANGUAGE_SHOWN), ("Tab", "YOU"), ("Tab", SAVE)):
         press(speech, name)
         expect(speech, "Tab did not reach %s" % reached, lambda l: l.startswith(reached))
     press(speech, "space")
     refocus(window)
-    expect(speech, "the saved settings were not said", lambda l: l == "設定を保存しました レベル3 先攻")
+    expect(speech, "the saved settings were not said", lambda l: l == SAVED)
     speech.settle()
 
 
@@ -834,21 +952,21 @@ def abort(speech, window):
     """A game started and aborted by keyboard: the focus on the start button named, then the
     prompt."""
     press(speech, "alt+s")
-    expect(speech, "the start did not go to the first cell", lambda l: l == "裏向きのカード 1列1段")
+    expect(speech, "the start did not go to the first cell", lambda l: l == FIRST_CELL)
     speech.settle()
     press(speech, "alt+s")
-    expect(speech, "the abort question was not read", lambda l: "はい" in l)
+    expect(speech, "the abort question was not read", lambda l: YES in l)
     speech.settle()
     focus_dialog(window)
     press(speech, "space")
     refocus(window)
-    expect(speech, "the focus was not named after the abort", lambda l: l == "ゲーム開始 push button")
+    expect(speech, "the focus was not named after the abort", lambda l: l == START_BUTTON)
     expect(speech, "the prompt was not said after the focus",
-           lambda l: l == "[ゲーム開始]ボタンでスタートします")
+           lambda l: l == WAITING_AFTER_ABORT)
     speech.settle()
     press(speech, "t")
     expect(speech, "T after the abort did not say the fresh deal's standing",
-           lambda l: l == "あなたの得点 0点 COM-LV3 の得点 0点 残り 26組")
+           lambda l: l == asked_text(0, 0, 26))
     speech.settle()
 
 
@@ -873,9 +991,8 @@ def play_again(speech, before_blind_keys, window):
         expect(speech, "the table did not come back", lambda l: l == "Pairmind")
         speech.settle()
         return
-    expect(speech, "the focus was not named", lambda l: l == "ゲーム開始 push button")
-    expect(speech, "the prompt was not said after the focus",
-           lambda l: l == "[ゲーム開始]ボタンでスタートします。")
+    expect(speech, "the focus was not named", lambda l: l == START_BUTTON)
+    expect(speech, "the prompt was not said after the focus", lambda l: l == WAITING)
     speech.settle()
 
 
@@ -884,6 +1001,9 @@ def main():
     before_blind_keys = args[0] == "--before-blind-keys"
     if before_blind_keys:
         args = args[1:]
+    if args[0] == "--english":
+        args = args[1:]
+        speak_english()
     log, program = args
     speech = Speech(log)
     end = time.monotonic() + 60
@@ -892,7 +1012,7 @@ def main():
             fail("Orca did not start")
         time.sleep(0.1)
     global GAME_PID
-    game = subprocess.Popen([program], stderr=subprocess.DEVNULL)
+    game = subprocess.Popen([program], stderr=subprocess.DEVNULL, env=PROGRAM_ENVIRONMENT)
     GAME_PID = game.pid
     try:
         window = None
@@ -907,7 +1027,7 @@ def main():
             fail("the table window did not appear")
         # No window manager gives the window the keyboard; the keys need it.
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-        speech.wait("the opening prompt was not read", lambda l: "ゲーム開始" in l, 15)
+        speech.wait("the opening prompt was not read", lambda l: OPENING in l, 15)
         speech.settle()
         if not before_blind_keys:
             dialogs(speech, window)
@@ -936,9 +1056,24 @@ def main():
                     break
             summary(form, games)
         print("What Orca spoke:\n  " + "\n  ".join(speech.lines))
+        check_voice(log)
         print("PASS")
     finally:
         game.kill()
+
+
+def check_voice(log):
+    """Every language Orca set speech-dispatcher to is the one asked for."""
+    if VOICE_LANGUAGE is None:
+        return
+    with open(log, errors="replace") as text:
+        languages = [found.group(1) for found in map(SD_LANGUAGE.match, text) if found]
+    if not languages:
+        fail("Orca's log says nothing of its voice's language")
+    wrong = [language for language in languages if not language.startswith(VOICE_LANGUAGE)]
+    if wrong:
+        fail("Orca spoke in %r, not %r" % (sorted(set(wrong)), VOICE_LANGUAGE))
+    print("Orca's voice: %s" % ", ".join(sorted(set(languages))))
 
 
 def _started(log):

@@ -5,7 +5,9 @@ its last lines could wait unseen), and the process keeps the name python3, so th
 refuses to start beside nor is stopped by an "orca" of another session of the same user (Orca's
 launcher looks for other processes of that name and --replace kills them).
 
-Usage, inside an X server and a D-Bus session: orca_run.py PREFERENCES_FOLDER 2>LOG"""
+With a language ("en"), Orca's voices speak it, whatever the locale says.
+
+Usage, inside an X server and a D-Bus session: orca_run.py PREFERENCES_FOLDER [LANGUAGE] 2>LOG"""
 import sys
 
 from orca import debug
@@ -15,6 +17,17 @@ from orca import orca  # noqa: E402
 
 manager = orca.getSettingsManager()
 # Braille would wait for a display that is not there.
-manager.activate(sys.argv[1], {"enableBraille": False, "enableSpeech": True})
+custom = {"enableBraille": False, "enableSpeech": True}
+if len(sys.argv) > 2:
+    from orca import settings  # noqa: E402
+    from orca.acss import ACSS  # noqa: E402
+
+    voices = dict(settings.voices)
+    for kind in (settings.DEFAULT_VOICE, settings.SYSTEM_VOICE, settings.HYPERLINK_VOICE):
+        voices[kind] = ACSS({ACSS.FAMILY: {"lang": sys.argv[2]}})
+    voices[settings.UPPERCASE_VOICE] = ACSS({ACSS.AVERAGE_PITCH: 7.0,
+                                             ACSS.FAMILY: {"lang": sys.argv[2]}})
+    custom["voices"] = voices
+manager.activate(sys.argv[1], custom)
 sys.path.insert(0, manager.getPrefsDir())
 sys.exit(orca.main())

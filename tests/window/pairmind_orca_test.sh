@@ -3,9 +3,10 @@
 # its sound through libao's null driver) run in the private session, and orca_game_check.py
 # presses keys and reads what Orca's debug output says it spoke.
 # Usage, inside an X server and a private D-Bus session:
-#   pairmind_orca_test.sh [--before-blind-keys] <pairmind>
+#   pairmind_orca_test.sh [--before-blind-keys | --english] <pairmind>
 # (--before-blind-keys: plays and measures a build of the program from before the blind player's
-# keys, the way it was played then: see orca_game_check.py).
+# keys, the way it was played then: see orca_game_check.py; --english: the program started on an
+# English desktop, and Orca's voice set to English).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=../support/check_steps.sh
@@ -13,11 +14,16 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=../support/check_work.sh
 . "$here/../support/check_work.sh"
 way=()
+voice=()
 if [ "${1:-}" = --before-blind-keys ]; then
   way=(--before-blind-keys)
   shift
+elif [ "${1:-}" = --english ]; then
+  way=(--english)
+  voice=(en)
+  shift
 fi
-check_arguments 1 1 "[--before-blind-keys] <pairmind>" "$@"
+check_arguments 1 1 "[--before-blind-keys | --english] <pairmind>" "$@"
 program=$1
 
 begin_work_with "$program"
@@ -46,7 +52,7 @@ dbus-update-activation-environment DISPLAY XAUTHORITY XDG_RUNTIME_DIR HOME XDG_C
   XDG_DATA_HOME XDG_CACHE_HOME
 
 log="$work/orca.log"
-/usr/bin/python3 "$here/orca_run.py" "$work/orca" 2>"$log" &
+/usr/bin/python3 "$here/orca_run.py" "$work/orca" "${voice[@]}" 2>"$log" &
 orca_pid=$!
 cd "$work/app"
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt_translation.h"
 #include "tests/window/board_keys_fixture.h"
 #include "tests/window/face_down_names.h"
 #include "tests/window/qt_uia_hook.h"
@@ -448,6 +449,58 @@ TEST_F(UiaNewsTest, TurnsRaiseEveryPieceOfNewsInOrder) {
     EXPECT_TRUE(raise.activity.starts_with("Pairmind.")) << raise.activity;
   }
   EXPECT_EQ(leaks, Said{});
+}
+
+// The program in English, its translation installed before the table window is made, as the
+// program's start installs it.
+struct EnglishInstalled {
+  QtTranslation english{Language::English};
+};
+
+class EnglishUiaNewsTest : public EnglishInstalled, public UiaNewsTest {
+ protected:
+  UiaElement English_Cell(QPoint c) {
+    UiaElement board = Element_At({L"Cards on the table"});
+    if (!board) return {};
+    std::vector<UiaElement> cells = Uia_Children(board.get());
+    const std::size_t index = static_cast<std::size_t>(Cell_Index(c.x(), c.y()));
+    if (index >= cells.size()) return {};
+    return std::move(cells[index]);
+  }
+};
+
+// What a Windows screen reader is told is the English the Linux bridge tells: the cells' names,
+// each card with its place, the prompts, the computer's turn.
+TEST_F(EnglishUiaNewsTest, NewsAndNamesAreInEnglish) {
+  EXPECT_EQ(Raised(), Said{"Press [Start Game] to begin."});
+  ASSERT_NO_FATAL_FAILURE(Invoke(Element_At({L"Start Game"}), 1));
+  EXPECT_EQ(Raised(), Said{"Pick your first card"});
+  const auto [a, b] = Two_Face_Down(false);
+  const auto place = [](QPoint c) {
+    return "column " + std::to_string(c.x()) + ", row " + std::to_string(c.y());
+  };
+  ASSERT_TRUE(English_Cell(a));
+  EXPECT_EQ(Utf8(Uia_Name(English_Cell(a).get())), "face-down card, " + place(a));
+  static const QRegularExpression face(
+      QStringLiteral("^(ace|10|[2-9]|jack|queen|king) of (spades|hearts|diamonds|clubs), "));
+  ASSERT_NO_FATAL_FAILURE(Invoke(English_Cell(a), 2));
+  Said said = Raised();
+  ASSERT_EQ(said.size(), 2U);
+  EXPECT_TRUE(face.match(QString::fromStdString(said[0])).hasMatch()) << said[0];
+  EXPECT_TRUE(said[0].ends_with(", " + place(a))) << said[0];
+  EXPECT_EQ(said[1], "Pick your second card");
+  ASSERT_NO_FATAL_FAILURE(Invoke(English_Cell(b), 2));
+  said = Raised();
+  ASSERT_EQ(said.size(), 2U);
+  EXPECT_TRUE(said[0].ends_with(", " + place(b))) << said[0];
+  EXPECT_EQ(said[1], "Got them? Click the board. Or press Space or Enter.");
+  ASSERT_NO_FATAL_FAILURE(Invoke(English_Cell(a), 1));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tables.Turn_Step == 0 && Board().isEnabled(); }, 5000));
+  said = Raised();
+  said.erase(std::remove(said.begin(), said.end(), Pause_Mark), said.end());
+  ASSERT_GE(said.size(), 4U);
+  EXPECT_EQ(said.front(), "COM-LV3's turn");
+  EXPECT_EQ(said.back(), "Got them? Click the board. Or press Space or Enter.");
 }
 
 // Each kind of news is raised as what it is, so that a screen reader's user can set apart how

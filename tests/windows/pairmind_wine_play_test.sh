@@ -4,17 +4,32 @@
 # Alt+S, the abort, quit and play-again questions, a whole game with pairs taken and the
 # computer's turn paced at a second a card, the settings dialog's Save and Cancel, the About
 # box, a second copy refused, the close box; then a copy killed, Wine's server restarted, and
-# the next start taking the lock over.
+# the next start taking the lock over. With --english the same on an English Windows (Wine's
+# display language English), where the program speaks English: its questions carry their English
+# titles, from the translation the program holds.
 # Usage, inside an X server:
-#   pairmind_wine_play_test.sh <program folder> <Linux pairmind> <x_table> <x_close_request> <card sheet>
+#   pairmind_wine_play_test.sh [--english] <program folder> <Linux pairmind> <x_table> \
+#     <x_close_request> <card sheet>
 set -euo pipefail
+english=false
+if [ "${1:-}" = --english ]; then
+  english=true
+  shift
+fi
+# The questions' titles, as the program's language names them (the player's too, for the one
+# at the game's end).
+if $english; then
+  abort_title="Stop Game" quit_title=Quit end_title="Game Over"
+else
+  abort_title=中止確認 quit_title=終了確認 end_title=終了
+fi
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=wine_session.sh
 . "$here/wine_session.sh"
 # shellcheck source=../support/memory_player.sh
 . "$here/../support/memory_player.sh"
 check_arguments 5 5 \
-  "<program folder> <Linux pairmind> <x_table> <x_close_request> <card sheet>" "$@"
+  "[--english] <program folder> <Linux pairmind> <x_table> <x_close_request> <card sheet>" "$@"
 folder=$1
 linux_program=$2
 x_table=$3
@@ -38,7 +53,8 @@ copy_program "$work/linux" "$linux_program"
 # program's lock is the user's own, so no other copy of the game may run as this user meanwhile.
 private_folders
 private_home
-wine_prefix "$work/prefix"
+# The Linux program below runs in the same locale, and so in the same language.
+if $english; then wine_prefix "$work/prefix" en_US; else wine_prefix "$work/prefix"; fi
 start_table_reader "$x_table" "$sheet"
 
 # The middle of each cell, from x_table's places (the board's geometry in the program's terms).
@@ -69,6 +85,7 @@ crlf=$(grep -c $'\r$' "$work/app/pmd.ini" || true)
 if [ "$lines" = 0 ] || [ "$lines" != "$crlf" ]; then fail "pmd.ini's lines do not all end in CR LF"; fi
 tr -d '\r' <"$work/app/pmd.ini" | grep -qx LEVEL=3 || fail "pmd.ini lacks LEVEL=3"
 tr -d '\r' <"$work/app/pmd.ini" | grep -qx KOUSYU=0 || fail "pmd.ini lacks KOUSYU=0"
+! grep -q LANGUAGE "$work/app/pmd.ini" || fail "the first run wrote a language: $(cat "$work/app/pmd.ini")"
 wait_for 5 all_backs || fail "the board is not 52 backs equal to the sheet's: ${CELLS[*]}"
 [ "$BUTTONS" = 111 ] || fail "buttons $BUTTONS at start-up"
 sleep 0.5
@@ -97,10 +114,10 @@ answer() {  # <title> <key>: waits for the question and answers it
 click_at 404 16
 wait_for 5 buttons_are 101 || fail "the start button did not start a game (buttons $BUTTONS)"
 keys_to "$window" alt+s
-answer 中止確認 alt+n
+answer "$abort_title" alt+n
 buttons_are 101 || fail "No to the abort question ended the game"
 keys_to "$window" alt+s
-answer 中止確認 Return
+answer "$abort_title" Return
 wait_for 5 buttons_are 111 || fail "Yes to the abort question did not end the game"
 keys_to "$window" alt+s
 wait_for 5 buttons_are 101 || fail "Alt+S did not start a game"
@@ -124,7 +141,7 @@ high=$(tail -1 <<<"$gaps")
   fail "the computer's gaps between its two cards run from $low to $high ms, not a second"
 echo "a whole game in $((SECONDS - game_start)) s: the player took $player_pairs pairs; the" \
   "computer's ${#computer_gaps[@]} tries took $low to $high ms from first card to second"
-answer 終了 Return
+answer "$end_title" Return
 wait_for 5 all_backs || fail "Yes to playing again did not deal afresh"
 wait_for 5 buttons_are 111 || fail "after Yes to playing again the buttons read $BUTTONS"
 echo "the play-again question's Yes dealt afresh"
@@ -171,7 +188,7 @@ echo "About box: 345x165, closed by its button"
 
 # --- The quit question's No; a second copy refused ------------------------------------------
 keys_to "$window" alt+q
-answer 終了確認 alt+n
+answer "$quit_title" alt+n
 kill -0 "$program" 2>/dev/null || fail "No to the quit question ended the program"
 first=$program
 start_exe

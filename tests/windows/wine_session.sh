@@ -12,9 +12,17 @@
 
 # A Wine prefix of this check's own, so nothing of the user's Wine set-up is used or changed;
 # the Mono and Gecko installers that a new prefix offers are not wanted. Wine turns file names
-# into UTF-16 through the locale, so it gets a UTF-8 one whatever the caller has.
+# into UTF-16 through the locale, so it gets a UTF-8 one whatever the caller has. Wine's display
+# language, which the program speaks, is the locale's: Japanese, as a Japanese player's Windows,
+# unless $2 names another (en_US). The locale is built beside the prefix, as the system may hold
+# none but C, and glibc takes it from there (LOCPATH) for every program of the check.
 wine_prefix() {
-  export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=" LC_ALL=C.UTF-8
+  local locale=${2:-ja_JP}
+  export LOCPATH=$1.locales
+  mkdir -p "$LOCPATH"
+  localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8" >/dev/null 2>&1 ||
+    [ -d "$LOCPATH/$locale.UTF-8" ] || fail "localedef could not build the locale $locale.UTF-8"
+  export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml=" LC_ALL=$locale.UTF-8
   unset LANG LANGUAGE
   at_exit stop_wine
   if [ ! -f "$WINEPREFIX/system.reg" ]; then

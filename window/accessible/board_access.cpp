@@ -3,11 +3,13 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
 #include "game/module1.h"
 #include "game/prompts.h"
+#include "platform/game_text.h"
 #include "window/accessible/accessible_source.h"
 #include "window/accessible/board_accessible.h"
 #include "window/accessible/pile_accessible.h"
@@ -18,16 +20,31 @@
 
 namespace {
 
-constexpr char Board_Name[] = "場のカード";
-constexpr char Board_Description[] = "13列4段";
-constexpr char Pair_Word[] = "ペア ";
-constexpr char Left_Word[] = " 残り ";
-constexpr char Pairs_Word[] = "組";
-constexpr char Result_Word[] = "結果 ";
-// The brief form's pair: the mark and the standing, the player's score first: "ペア 3対2".
-constexpr char Brief_Pair[] = "ペア";
-constexpr char Brief_Pairs[] = "組";
-constexpr char Versus[] = "対";
+//: The board's accessible name.
+constexpr char Board_Name[] = QT_TRANSLATE_NOOP("BoardAccess", "場のカード");
+//: The board's accessible description: its columns and rows.
+constexpr char Board_Description[] = QT_TRANSLATE_NOOP("BoardAccess", "13列4段");
+//: Said after each pair: whose score and the score, then the pairs left (%1: "あなたの得点 5点
+//: 残り 20組"); in the brief form the standing alone (%1: "3対2").
+constexpr char Pair_Form[] = QT_TRANSLATE_NOOP("BoardAccess", "ペア %1");
+//: The pairs left on the board (%n), after a score or both scores.
+constexpr char Left_Form[] = QT_TRANSLATE_N_NOOP("BoardAccess", " 残り %n組");
+//: Both sides' scores (%1 the player's, %2 the computer's: "あなたの得点 5点").
+constexpr char Both_Form[] = QT_TRANSLATE_NOOP("BoardAccess", "%1 %2");
+//: Said after the last pair: both scores (%1) and the result (%2, "あなたの勝ちです。").
+constexpr char Result_Form[] = QT_TRANSLATE_NOOP("BoardAccess", "結果 %1 %2");
+// The brief form's pair: the mark and the standing, the player's score first: "ペア 3対2", with
+// the full form's mark (Pair_Form).
+//: The brief form's pairs of one turn of the computer's (%n, two or more), then the standing
+//: (%1, "3対2").
+constexpr char Brief_Pairs_Form[] = QT_TRANSLATE_N_NOOP("BoardAccess", "ペア%n組 %1");
+//: The brief standing: the player's score (%1), then the computer's (%2).
+constexpr char Versus_Form[] = QT_TRANSLATE_NOOP("BoardAccess", "%1対%2");
+
+// In the language the program speaks; the Japanese texts are their own translation.
+QString Tr(const char* text, int n = -1) {
+  return QCoreApplication::translate("BoardAccess", text, nullptr, n);
+}
 
 // Qt hands the report on only while assistive technology listens.
 void Announce(QAccessibleInterface* iface, QAccessible::Event type) {
@@ -65,8 +82,8 @@ BoardAccess::BoardAccess(QWidget& window, ShownCards& shown, QWidget& board,
           [this, target] { return pile_keys_[static_cast<std::size_t>(target)]->Cursor(); });
     });
   }
-  board_.setAccessibleName(QString::fromUtf8(Board_Name));
-  board_.setAccessibleDescription(QString::fromUtf8(Board_Description));
+  board_.setAccessibleName(Tr(Board_Name));
+  board_.setAccessibleDescription(Tr(Board_Description));
   keys_ = new BoardKeys(board_, press, this);
   QWidget::setTabOrder(&last_button, &board_);
   shown_.Listen(
@@ -102,9 +119,9 @@ void BoardAccess::Start_Caption_Set() {
   }
 }
 
-// The computer's cards are drawn while the prompt names its turn.
+// The computer's cards are drawn while the prompt names its turn, as the rules set it.
 bool BoardAccess::Computers_Turn() const {
-  return speech_.Prompt().endsWith(QString::fromUtf8(Prompt_Computer_Suffix));
+  return speech_.Prompt_Source().endsWith(QString::fromUtf8(Prompt_Computer_Suffix));
 }
 
 // A cell's change is told as a change of its name, which keeps a screen reader's copy of the
@@ -163,15 +180,12 @@ QString BoardAccess::Side_Score(int side) const {
   return speech_.Score(side, QString::number(Score(side)));
 }
 
-QString BoardAccess::Both_Scores() const { return Side_Score(0) + " " + Side_Score(1); }
+QString BoardAccess::Both_Scores() const { return Tr(Both_Form).arg(Side_Score(0), Side_Score(1)); }
 
 int BoardAccess::Pairs_Left() const { return Pairs_In_Game - Score(0) - Score(1); }
 
 // " 残り 20組"
-QString BoardAccess::Left_Said() const {
-  return QString::fromUtf8(Left_Word) + QString::number(Pairs_Left()) +
-         QString::fromUtf8(Pairs_Word);
-}
+QString BoardAccess::Left_Said() const { return Tr(Left_Form, Pairs_Left()); }
 
 // "ペア あなたの得点 5点 残り 20組", or briefly "ペア 5対3". The computer's pairs are told at the
 // end of its turn, so that each of its cards is heard as it is drawn: in the brief form once, for
@@ -179,10 +193,10 @@ QString BoardAccess::Left_Said() const {
 // result with both scores.
 void BoardAccess::Speak_Standing(int target) {
   const QString standing =
-      QString::number(Score(0)) + QString::fromUtf8(Versus) + QString::number(Score(1));
+      Tr(Versus_Form).arg(QString::number(Score(0)), QString::number(Score(1)));
   News pair{.kind = News::Kind::Pile,
-            .text = QString::fromUtf8(Pair_Word) + Side_Score(target) + Left_Said(),
-            .brief = QString::fromUtf8(Brief_Pair) + QLatin1Char(' ') + standing};
+            .text = Tr(Pair_Form).arg(Side_Score(target) + Left_Said()),
+            .brief = Tr(Pair_Form).arg(standing)};
   if (Pairs_Left() == 0) {
     speech_.Drop_Turn_End();
     pair.brief = QString();  // the result comes next, with the scores
@@ -190,16 +204,14 @@ void BoardAccess::Speak_Standing(int target) {
     const char* result = Score(0) > Score(1)   ? Result_Player_Wins
                          : Score(0) < Score(1) ? Result_Computer_Wins
                                                : Result_Draw;
-    last_result_ = QString::fromUtf8(Result_Word) + Both_Scores() + " " + QString::fromUtf8(result);
-    speech_.Name_Next_Question(last_result_, QString::fromUtf8(result));
+    const QString verdict = QCoreApplication::translate(GAME_TEXT_CONTEXT, result);
+    last_result_ = Tr(Result_Form).arg(Both_Scores(), verdict);
+    speech_.Name_Next_Question(last_result_, verdict);
     return;
   }
   if (target == 1 && recording_) {
-    const QString pairs = turn_pairs_ == 1
-                              ? QString::fromUtf8(Brief_Pair)
-                              : QString::fromUtf8(Brief_Pair) + QString::number(turn_pairs_) +
-                                    QString::fromUtf8(Brief_Pairs);
-    pair.brief = pairs + QLatin1Char(' ') + standing;
+    pair.brief = turn_pairs_ == 1 ? Tr(Pair_Form).arg(standing)
+                                  : Tr(Brief_Pairs_Form, turn_pairs_).arg(standing);
     speech_.Tell_At_Turn_End(pair);
     return;
   }

@@ -1,6 +1,7 @@
 // A pile of taken cards for assistive technology: its count in its name, its cards as a list.
 #include "window/accessible/pile_accessible.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
 #include <string>
@@ -10,8 +11,8 @@
 
 namespace {
 
-constexpr char Pile_Word[] = "取り札 ";
-constexpr char Card_Count_Word[] = "枚";
+//: A pile's accessible name: whose it is (%1, "あなたの"), then how many cards it holds (%n).
+constexpr char Pile_Form[] = QT_TRANSLATE_N_NOOP("PileAccessible", "%1取り札 %n枚");
 constexpr int Card_Width = Cell_Width;
 constexpr int Card_Height = Cell_Height;
 
@@ -31,8 +32,8 @@ PileAccessible::~PileAccessible() {
 
 QString PileAccessible::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-  return owner_() + QString::fromUtf8(Pile_Word) + QString::number(shown_.Pile(target_).size()) +
-         QString::fromUtf8(Card_Count_Word);
+  const int count = static_cast<int>(shown_.Pile(target_).size());
+  return QCoreApplication::translate("PileAccessible", Pile_Form, nullptr, count).arg(owner_());
 }
 
 int PileAccessible::childCount() const { return static_cast<int>(shown_.Pile(target_).size()); }

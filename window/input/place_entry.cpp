@@ -3,14 +3,21 @@
 #include "window/input/place_entry.h"
 
 #include <QtCore/qnamespace.h>
+#include <QCoreApplication>
 
 #include "game/shown_cards.h"
 
 namespace {
 
-constexpr char Begun[] = "移動";
-constexpr char Column_Word[] = "列";
-constexpr char Cancelled[] = "取り消し";
+//: Said as G begins a place, before its column and row are typed.
+constexpr char Begun[] = QT_TRANSLATE_NOOP("PlaceEntry", "移動");
+//: A place's column (%1) once it is typed, before its row.
+constexpr char Column_Form[] = QT_TRANSLATE_NOOP("PlaceEntry", "%1列");
+//: Said when a place being typed after G is given up.
+constexpr char Cancelled[] = QT_TRANSLATE_NOOP("PlaceEntry", "取り消し");
+
+// In the language the program speaks; the Japanese texts are their own translation.
+QString Tr(const char* text) { return QCoreApplication::translate("PlaceEntry", text); }
 
 // The digit a key types, on the main keys or the keypad; -1 for any other key.
 int Digit(int key) { return key >= Qt::Key_0 && key <= Qt::Key_9 ? key - Qt::Key_0 : -1; }
@@ -20,12 +27,12 @@ int Digit(int key) { return key >= Qt::Key_0 && key <= Qt::Key_9 ? key - Qt::Key
 PlaceEntry::Step PlaceEntry::Begin() {
   stage_ = Stage::Column;
   column_ = 0;
-  return {QString::fromUtf8(Begun)};
+  return {Tr(Begun)};
 }
 
 PlaceEntry::Step PlaceEntry::Cancel() {
   stage_ = Stage::Closed;
-  return {QString::fromUtf8(Cancelled)};
+  return {Tr(Cancelled)};
 }
 
 PlaceEntry::Step PlaceEntry::Type(int key) {
@@ -56,5 +63,5 @@ PlaceEntry::Step PlaceEntry::Type(int key) {
       return {{}, ShownCards::Index(column_, digit)};
   }
   stage_ = Stage::Row;
-  return {QString::number(column_) + QString::fromUtf8(Column_Word)};
+  return {Tr(Column_Form).arg(column_)};
 }

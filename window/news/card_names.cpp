@@ -1,30 +1,52 @@
 // The spoken names of cards, of what a cell shows and of a cell's place on the board.
 #include "window/news/card_names.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace {
 
 // By card-sheet row: spades, hearts, diamonds, clubs.
-constexpr const char* Suit_Names[] = {"スペード", "ハート", "ダイヤ", "クラブ"};
-constexpr const char* Court_Names[] = {"ジャック", "クイーン", "キング"};
-constexpr char Ace_Name[] = "エース";
-constexpr char Of[] = "の";
-constexpr char Face_Down[] = "裏向きのカード";
-constexpr char Face_Down_Short[] = "裏向き";
-constexpr char Empty_Place[] = "空き";
-constexpr char Column_Word[] = "列";
-constexpr char Row_Word[] = "段";
+constexpr const char* Suit_Names[] = {
+    QT_TRANSLATE_NOOP("CardNames", "スペード"), QT_TRANSLATE_NOOP("CardNames", "ハート"),
+    QT_TRANSLATE_NOOP("CardNames", "ダイヤ"), QT_TRANSLATE_NOOP("CardNames", "クラブ")};
+constexpr const char* Court_Names[] = {QT_TRANSLATE_NOOP("CardNames", "ジャック"),
+                                       QT_TRANSLATE_NOOP("CardNames", "クイーン"),
+                                       QT_TRANSLATE_NOOP("CardNames", "キング")};
+constexpr char Ace_Name[] = QT_TRANSLATE_NOOP("CardNames", "エース");
+//: A card by its suit (%1) and its rank (%2): "ハートの7".
+constexpr char Card_Form[] = QT_TRANSLATE_NOOP("CardNames", "%1の%2");
+constexpr char Face_Down[] = QT_TRANSLATE_NOOP("CardNames", "裏向きのカード");
+//: A face-down card in the short form of the computer's cards.
+constexpr char Face_Down_Short[] = QT_TRANSLATE_NOOP("CardNames", "裏向き");
+//: A place on the board whose card has been taken.
+constexpr char Empty_Place[] = QT_TRANSLATE_NOOP("CardNames", "空き");
+//: A board cell by its column (%1, from the left) and its row (%2, from the top).
+constexpr char Place_Form[] = QT_TRANSLATE_NOOP("CardNames", "%1列%2段");
+//: What a cell shows (%1: a card, a face-down card or empty) and its place (%2).
+constexpr char Cell_Form[] = QT_TRANSLATE_NOOP("CardNames", "%1 %2");
 
-std::string Rank_Name(int rank) {
-  if (rank == 1) return Ace_Name;
-  if (rank >= 11 && rank <= 13) return Court_Names[rank - 11];
-  return std::to_string(rank);
+// In the language the program speaks; the Japanese texts are their own translation.
+QString Tr(const char* text) { return QCoreApplication::translate("CardNames", text); }
+
+QString Rank_Name(int rank) {
+  if (rank == 1) return Tr(Ace_Name);
+  if (rank >= 11 && rank <= 13) return Tr(Court_Names[rank - 11]);
+  return QString::number(rank);
+}
+
+std::string In_Cell(const QString& what, int index) {
+  return Tr(Cell_Form)
+      .arg(what,
+           QString::fromStdString(Cell_Place(ShownCards::Column(index), ShownCards::Row(index))))
+      .toStdString();
 }
 
 }  // namespace
 
 std::string Card_Name(int rank, int suit) {
   if (rank < 1 || rank > 13 || suit < 1 || suit > 4) return {};
-  return std::string(Suit_Names[suit - 1]) + Of + Rank_Name(rank);
+  return Tr(Card_Form).arg(Tr(Suit_Names[suit - 1]), Rank_Name(rank)).toStdString();
 }
 
 std::string Shown_Name(const Shown& shown) {
@@ -32,25 +54,24 @@ std::string Shown_Name(const Shown& shown) {
     case Shown::Kind::Face:
       return Card_Name(shown.rank, shown.suit);
     case Shown::Kind::Back:
-      return Face_Down;
+      return Tr(Face_Down).toStdString();
     case Shown::Kind::Bare:
       break;
   }
-  return Empty_Place;
+  return Tr(Empty_Place).toStdString();
 }
 
 std::string Cell_Place(int x, int y) {
-  return std::to_string(x) + Column_Word + std::to_string(y) + Row_Word;
+  return Tr(Place_Form).arg(QString::number(x), QString::number(y)).toStdString();
 }
 
 std::string Cell_Name(const ShownCards& cards, int index) {
-  return Shown_Name(cards.Cell(index)) + " " +
-         Cell_Place(ShownCards::Column(index), ShownCards::Row(index));
+  return In_Cell(QString::fromStdString(Shown_Name(cards.Cell(index))), index);
 }
 
 std::string Short_Cell_Name(const Shown& shown, int index) {
-  std::string what = shown.kind == Shown::Kind::Face   ? Rank_Name(shown.rank)
-                     : shown.kind == Shown::Kind::Back ? std::string(Face_Down_Short)
-                                                       : std::string(Empty_Place);
-  return what + " " + Cell_Place(ShownCards::Column(index), ShownCards::Row(index));
+  const QString what = shown.kind == Shown::Kind::Face   ? Rank_Name(shown.rank)
+                       : shown.kind == Shown::Kind::Back ? Tr(Face_Down_Short)
+                                                         : Tr(Empty_Place);
+  return In_Cell(what, index);
 }

@@ -5,7 +5,8 @@
 
 #include "game/shown_cards.h"
 
-// "ハートの7": the suit (card-sheet row) and the rank of a face.
+// "ハートの7" ("7 of hearts"): the suit (card-sheet row) and the rank of a face. Every name is
+// in the language the program speaks.
 std::string Card_Name(int rank, int suit);
 // A face's card, or that the card is face down, or that the place is empty.
 std::string Shown_Name(const Shown& shown);

@@ -17,19 +17,25 @@
 
 namespace {
 
-constexpr char Player_Owner[] = "あなたの";
-constexpr char Com_Owner_Suffix[] = " の";
-constexpr char Score_Word[] = "得点 ";
-constexpr char Point_Word[] = "点";
+//: Whose things are the player's: before "得点" (score) and "取り札" (pile).
+constexpr char Player_Owner[] = QT_TRANSLATE_NOOP("TableSpeech", "あなたの");
+//: Whose things are the computer's: its name (%1, "COM-LV3"), before "得点" and "取り札".
+constexpr char Com_Owner[] = QT_TRANSLATE_NOOP("TableSpeech", "%1 の");
+//: A side's score: whose (%1, "あなたの"), then the points (%2).
+constexpr char Score_Form[] = QT_TRANSLATE_NOOP("TableSpeech", "%1得点 %2点");
 // The prompt to look asks for a click; a keyboard player hears the keys too.
-constexpr char Look_Keys[] = " スペースかEnterでも";
+//: Said after the prompt to look ("Got them? Click the board."), with its leading space.
+constexpr char Look_Keys[] = QT_TRANSLATE_NOOP("TableSpeech", " スペースかEnterでも");
 // The brief form says the prompt to look in full once a game, then only this.
-constexpr char Look_Brief[] = "覚えたらスペース";
+//: The brief form's prompt to look, after the first of a game: "remembered? Space".
+constexpr char Look_Brief[] = QT_TRANSLATE_NOOP("TableSpeech", "覚えたらスペース");
 // The brief form's prompts that change whose turn it is, the whole turn in a few morae.
 constexpr char Your_Turn_Brief[] = QT_TRANSLATE_NOOP("TableSpeech", "あなたの番");
 constexpr char Com_Turn_Brief[] = QT_TRANSLATE_NOOP("TableSpeech", "COMの番");
 // The message box's label of its text, as Qt names it.
 constexpr char Message_Label[] = "qt_msgbox_label";
+
+QString Tr(const char* text) { return QCoreApplication::translate("TableSpeech", text); }
 
 }  // namespace
 
@@ -63,13 +69,14 @@ void TableSpeech::Focus_Window_Changed() {
       Qt::QueuedConnection);
 }
 
-void TableSpeech::Caption_Set(const QLabel& label, const QString& old) {
+void TableSpeech::Caption_Set(const QLabel& label, const QString& old, const QString& source) {
   if (&label == &elements_.msg) {
+    const QString old_source = std::exchange(prompt_source_, source);
     // A prompt set again to what it shows has nothing new to say.
     if (label.text() == old) return;
     if (held_prompt_) held_.text.clear();
     Tell_Turn_End();
-    Prompt_Changed(label.text(), old);
+    Prompt_Changed(label.text(), source, old_source);
     return;
   }
   Name_Scores();
@@ -77,15 +84,17 @@ void TableSpeech::Caption_Set(const QLabel& label, const QString& old) {
 
 // The brief form leaves out the prompts that follow from the player's own key (the second card
 // after the first, the first again after a pair of the player's); those that change whose turn
-// it is are said in both, briefly by whose turn it is.
-void TableSpeech::Prompt_Changed(const QString& prompt, const QString& old) {
-  if (prompt == QString::fromUtf8(Prompt_Look)) {
-    News look{News::Kind::Prompt, prompt + QString::fromUtf8(Look_Keys)};
-    if (looked_) look.brief = QString::fromUtf8(Look_Brief);
+// it is are said in both, briefly by whose turn it is. The rules' texts are compared in the rules'
+// own language; what is told is what is shown.
+void TableSpeech::Prompt_Changed(const QString& prompt, const QString& source,
+                                 const QString& old_source) {
+  if (source == QString::fromUtf8(Prompt_Look)) {
+    News look{News::Kind::Prompt, prompt + Tr(Look_Keys)};
+    if (looked_) look.brief = Tr(Look_Brief);
     looked_ = true;
     Tell(look);
-  } else if (prompt == QString::fromUtf8(Prompt_Waiting) ||
-             prompt == QString::fromUtf8(Prompt_Waiting_After_Abort)) {
+  } else if (source == QString::fromUtf8(Prompt_Waiting) ||
+             source == QString::fromUtf8(Prompt_Waiting_After_Abort)) {
     // A fresh deal: the next game says the prompt to look in full again.
     looked_ = false;
     turn_end_.clear();
@@ -93,20 +102,16 @@ void TableSpeech::Prompt_Changed(const QString& prompt, const QString& old) {
     // Set as a question closes, or as the table window opens: told once the table has the
     // focus, after what the screen reader says of the window and the focus.
     Hold({News::Kind::Prompt, prompt}, true, true);
-  } else if (prompt == QString::fromUtf8(Prompt_Second_Card) ||
-             (prompt == QString::fromUtf8(Prompt_First_Card) &&
-              old == QString::fromUtf8(Prompt_Second_Card))) {
+  } else if (source == QString::fromUtf8(Prompt_Second_Card) ||
+             (source == QString::fromUtf8(Prompt_First_Card) &&
+              old_source == QString::fromUtf8(Prompt_Second_Card))) {
     Tell({.kind = News::Kind::Prompt, .text = prompt, .brief = QString()});
-  } else if (prompt == QString::fromUtf8(Prompt_First_Card)) {
-    Tell({.kind = News::Kind::Prompt,
-          .text = prompt,
-          .brief = QCoreApplication::translate("TableSpeech", Your_Turn_Brief)});
-  } else if (prompt.endsWith(QString::fromUtf8(Prompt_Computer_Suffix))) {
+  } else if (source == QString::fromUtf8(Prompt_First_Card)) {
+    Tell({.kind = News::Kind::Prompt, .text = prompt, .brief = Tr(Your_Turn_Brief)});
+  } else if (source.endsWith(QString::fromUtf8(Prompt_Computer_Suffix))) {
     // Said before the computer's first card, which comes a second later: kept short, so that the
     // cards are heard as they are drawn.
-    Tell({.kind = News::Kind::Prompt,
-          .text = prompt,
-          .brief = QCoreApplication::translate("TableSpeech", Com_Turn_Brief)});
+    Tell({.kind = News::Kind::Prompt, .text = prompt, .brief = Tr(Com_Turn_Brief)});
   } else {
     Tell({News::Kind::Prompt, prompt});
   }
@@ -142,12 +147,12 @@ bool TableSpeech::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString TableSpeech::Owner(int target) const {
-  if (target == 0) return QString::fromUtf8(Player_Owner);
-  return elements_.com_name.text() + QString::fromUtf8(Com_Owner_Suffix);
+  if (target == 0) return Tr(Player_Owner);
+  return Tr(Com_Owner).arg(elements_.com_name.text());
 }
 
 QString TableSpeech::Score(int target, const QString& points) const {
-  return Owner(target) + QString::fromUtf8(Score_Word) + points + QString::fromUtf8(Point_Word);
+  return Tr(Score_Form).arg(Owner(target), points);
 }
 
 void TableSpeech::Name_Scores() {

@@ -47,12 +47,17 @@ class TableSpeech : public QObject {
   void Name_Next_Question(const QString& result, const QString& verdict);
   // The prompt line's text as it stands.
   QString Prompt() const;
+  // The prompt as the rules set it, before translation (a text of game/prompts.h, or the
+  // computer's name followed by the words of its turn): what a comparison with the rules' texts
+  // reads, in whatever language the line shows.
+  QString Prompt_Source() const { return prompt_source_; }
   // After the rules set a label's caption: a new prompt is told, a new score or computer's
-  // name renames what it belongs to. old is the caption before.
-  void Caption_Set(const QLabel& label, const QString& old);
-  // Whose a side's things are: "あなたの", or the computer's name and "の".
+  // name renames what it belongs to. old is the caption shown before, source the rules' text of
+  // the new one.
+  void Caption_Set(const QLabel& label, const QString& old, const QString& source);
+  // Whose a side's things are: "あなたの", or the computer's name and "の" ("Your", "COM-LV3's").
   QString Owner(int target) const;
-  // A side's score as it is said: "あなたの得点 5点".
+  // A side's score as it is said: "あなたの得点 5点" ("Your score: 5").
   QString Score(int target, const QString& points) const;
   // The scores and the piles follow `after` in the tab order, in the panel's reading order.
   void Join_Tab_Order(QWidget& after);
@@ -66,13 +71,15 @@ class TableSpeech : public QObject {
   void Hold(const News& news, bool in_table, bool prompt);
   void Focus_Window_Changed();
   void Tell_Turn_End();
-  void Prompt_Changed(const QString& prompt, const QString& old);
+  // prompt is shown, source and old_source the rules' texts of it and of the prompt before.
+  void Prompt_Changed(const QString& prompt, const QString& source, const QString& old_source);
 
   Elements elements_;
   TableNews news_;
   News held_{News::Kind::Prompt, {}};
   bool held_for_table_ = false;
   bool held_prompt_ = false;
+  QString prompt_source_;
   std::vector<News> turn_end_;
   bool looked_ = false;  // the prompt to look was said once in this game
   QString question_result_;

@@ -18,8 +18,9 @@ class TurnRecord {
   // The cells of the cards shown, in the order shown.
   std::vector<int> Cells() const;
 
-  // "COM-LV3 の番: 7 5列3段 7 9列1段 ペア, 4 2列2段 9 3列4段": owner ("COM-LV3 の") is whose
-  // the turn was.
+  // "COM-LV3 の番: 7 5列3段 7 9列1段 ペア, 4 2列2段 9 3列4段" (in English "COM-LV3's turn: 7,
+  // column 5, row 3 and 7, column 9, row 1, a pair; …"): owner ("COM-LV3 の") is whose the turn
+  // was.
   std::string Told(const ShownCards& shown, const std::string& owner) const;
 
  private:

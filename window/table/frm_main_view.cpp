@@ -105,7 +105,7 @@ void frm_Main::Drawing::Set_Caption(Element e, const std::string& text) {
   if (auto* label = qobject_cast<QLabel*>(widget)) {
     const QString old = label->text();
     window_.Show_Caption(e, text);
-    window_.speech_->Caption_Set(*label, old);
+    window_.speech_->Caption_Set(*label, old, Caption_Source(*label));
   } else if (qobject_cast<QAbstractButton*>(widget) != nullptr) {
     window_.Show_Caption(e, text);
     if (e == Element::Cmd_Restart) window_.access_->Start_Caption_Set();

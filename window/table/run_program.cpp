@@ -29,6 +29,12 @@ ProgramApplication::ProgramApplication(int& argc, char** argv) : app_(argc, argv
 void ProgramApplication::Speak(Language language) {
   translation_.reset();
   translation_.emplace(language);
+  // The accessibility bridge tells screen readers the program's locale (AT-SPI's application
+  // locale is the default locale's name): English chosen on a desktop of another language says
+  // so. Japanese leaves the locale as the system set it, as the game always has.
+  if (language == Language::English && QLocale().language() != QLocale::English) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  }
 }
 
 LanguageSetting Language_At_Start(Platform& platform) {

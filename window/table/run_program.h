@@ -18,7 +18,8 @@ class ProgramApplication {
  public:
   ProgramApplication(int& argc, char** argv);
 
-  // The program's texts and Qt's own in language from now on; before the first window.
+  // The program's texts and Qt's own in language from now on, and English as the locale a
+  // screen reader is told when English is spoken; before the first window.
   void Speak(Language language);
 
  private:
