@@ -260,6 +260,14 @@
         <extracomment>The brief form&apos;s prompt to look, after the first of a game: &quot;remembered? Space&quot;.</extracomment>
         <translation>Got them? Space.</translation>
     </message>
+    <message>
+        <source>あなたの番</source>
+        <translation>Your turn</translation>
+    </message>
+    <message>
+        <source>COMの番</source>
+        <translation>COM&apos;s turn</translation>
+    </message>
 </context>
 <context>
     <name>TurnRecord</name>
