@@ -373,8 +373,9 @@ class EnglishBriefTest : public EnglishSpeechTest {
   std::string Speech() const override { return "brief"; }
 };
 
-// The brief form in English: the player's own card by its face alone, a pair by its mark and the
-// standing, the prompt to look in full once a game and briefly after.
+// The brief form in English: the turn's prompts by whose turn it is, the player's own card by its
+// face alone, a pair by its mark and the standing, the prompt to look in full once a game and
+// briefly after.
 TEST_F(EnglishBriefTest, BriefNewsIsSaidInEnglish) {
   Start_Game();
   const auto [a, b] = Two_Face_Down(true);
@@ -383,7 +384,7 @@ TEST_F(EnglishBriefTest, BriefNewsIsSaidInEnglish) {
   const auto face = [this](QPoint c) {
     return English_Face(c).substr(0, English_Face(c).find(", "));
   };
-  EXPECT_EQ(Spoken(), (Said{"Pick your first card", face(a), face(b), "Pair. 1 to 0"}));
+  EXPECT_EQ(Spoken(), (Said{"Your turn", face(a), face(b), "Pair. 1 to 0"}));
   const auto [c, d] = Two_Face_Down(false);
   Press(c);
   Press(d);
@@ -392,7 +393,7 @@ TEST_F(EnglishBriefTest, BriefNewsIsSaidInEnglish) {
   Press(c);  // the look ends: the computer's whole turn
   const Said computers = Spoken();
   ASSERT_GE(computers.size(), 3U);
-  EXPECT_EQ(computers.front(), "COM-LV3's turn");
+  EXPECT_EQ(computers.front(), "COM's turn");
   EXPECT_EQ(computers.back(), "Got them? Space.");
   const int taken = tables.Point(1);
   if (taken > 0) {
