@@ -200,6 +200,9 @@ def speak_english():
         "brief_pair_text": lambda taken, mine, theirs: "%s. %d to %d" % (
             "Pair" if taken == 1 else "%d pairs" % taken, mine, theirs),
         "VOICE_LANGUAGE": "en",
+        # One game, in the form a player starts with: the full form's English words are held by
+        # the window tests, and a second game would double the check's four minutes.
+        "FORMS": ("brief",),
     }
     globals().update(words)
     environment = dict(os.environ)
