@@ -25,6 +25,7 @@
 #include "platform/game_texts.h"
 #include "platform/qt_translation.h"
 #include "settings/language_setting.h"
+#include "tests/window/caption_room.h"
 #include "tests/window/window_test_platform.h"
 #include "window/dialogs/frm_option.h"
 #include "window/dialogs/frm_version.h"
@@ -213,19 +214,6 @@ double Label_Room(const QLabel& label) {
   // A label beyond its window's or its parent's right edge shows only up to that edge.
   const int shown = label.parentWidget()->width() - label.x();
   return std::min(room, static_cast<double>(shown - label.contentsMargins().left()));
-}
-
-// The width a button gives its caption: the style's contents, as far as the parent shows it.
-double Button_Room(const QAbstractButton& button) {
-  QStyleOptionButton option;
-  option.initFrom(&button);
-  option.text = button.text();
-  const bool radio = qobject_cast<const QRadioButton*>(&button) != nullptr;
-  const QRect contents = button.style()->subElementRect(
-      radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, &button);
-  const int shown_right =
-      std::min(contents.right(), button.parentWidget()->width() - button.x() - 1);
-  return shown_right - contents.left() + 1;
 }
 
 constexpr int Ink_Contrast = 48;

@@ -20,6 +20,7 @@
 #include "game/game.h"
 #include "game/module1.h"
 #include "platform/qt_platform.h"
+#include "tests/window/caption_room.h"
 #include "window/dialogs/frm_option.h"
 #include "window/dialogs/frm_version.h"
 #include "window/look/japanese_fonts.h"
@@ -59,19 +60,6 @@ double Label_Room(const QLabel& label) {
     room -= label.indent();
   }
   return room;
-}
-
-// The width a button gives its caption: the style's contents, as far as the parent shows it.
-double Button_Room(const QAbstractButton& button) {
-  QStyleOptionButton option;
-  option.initFrom(&button);
-  option.text = button.text();
-  const bool radio = qobject_cast<const QRadioButton*>(&button) != nullptr;
-  const QRect contents = button.style()->subElementRect(
-      radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, &button);
-  const int shown_right =
-      std::min(contents.right(), button.parentWidget()->width() - button.x() - 1);
-  return shown_right - contents.left() + 1;
 }
 
 double Text_Width(const QWidget& control, const QString& text) {
